@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -144,6 +145,29 @@ std::optional<InjectedWriteFailure> injectedWriteFailure(const QString &target)
     return injectedFailure(QFileInfo(target).absoluteFilePath());
 }
 
+int writeAllTo(int fd, const char *data, qint64 length, qint64 &written, const std::optional<InjectedWriteFailure> &failure)
+{
+    while (length > 0) {
+        qint64 piece = length;
+        if (failure && failure->afterBytes >= 0) {
+            if (written >= failure->afterBytes)
+                return failure->errorNumber;
+            piece = std::min(piece, failure->afterBytes - written);
+        }
+        const ssize_t n = ::write(fd, data, size_t(piece));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return ENOSPC;
+        data += n;
+        length -= n;
+        written += n;
+    }
+    return 0;
+}
+
 int removeOrphanedOutputs(const QString &folder)
 {
     const QByteArray path = QFile::encodeName(folder);
@@ -221,7 +245,7 @@ QString writeFailureReason(int errorNumber)
 // whole or the first error kept, after which nothing more is written.
 class OutputFile::Sink final : public QIODevice {
 public:
-    Sink(int fd, int failure, qint64 failAfter) : fd_(fd), failure_(failure), failAfter_(failAfter)
+    Sink(int fd, std::optional<InjectedWriteFailure> failure) : fd_(fd), failure_(failure)
     {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
@@ -272,32 +296,12 @@ private:
 
     bool writeAll(const char *data, qint64 length)
     {
-        while (length > 0) {
-            qint64 piece = length;
-            if (failure_ != 0 && failAfter_ >= 0) {
-                if (written_ >= failAfter_) {
-                    error_ = failure_;
-                    return false;
-                }
-                piece = std::min(piece, failAfter_ - written_);
-            }
-            const ssize_t n = ::write(fd_, data, size_t(piece));
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                error_ = errno;
-                return false;
-            }
-            data += n;
-            length -= n;
-            written_ += n;
-        }
-        return true;
+        error_ = writeAllTo(fd_, data, length, written_, failure_);
+        return error_ == 0;
     }
 
     int fd_;
-    int failure_;       // injected: the errno once failAfter_ bytes are written
-    qint64 failAfter_;
+    std::optional<InjectedWriteFailure> failure_;  // injected for tests
     QByteArray buffer_;
     qint64 written_ = 0;
     int error_ = 0;
@@ -331,7 +335,7 @@ OutputFile::OutputFile(const QString &target) : target_(linkedTarget(target))
         liveTemporaries().insert(temporary_, shown_);
     }
     const auto failure = injectedFailure(target_);
-    sink_ = std::make_unique<Sink>(fd, failure ? failure->errorNumber : 0, failure ? failure->afterBytes : -1);
+    sink_ = std::make_unique<Sink>(fd, failure);
 }
 
 OutputFile::~OutputFile()

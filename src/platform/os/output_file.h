@@ -52,6 +52,9 @@ struct InjectedWriteFailure {
     qint64 afterBytes = -1;
 };
 std::optional<InjectedWriteFailure> injectedWriteFailure(const QString &target);
+// Writes `length` bytes to `fd` whole, `written` counting what this file took so far, the injected
+// failure (if any) once its bytes are reached: 0, or the errno of the first failure.
+int writeAllTo(int fd, const char *data, qint64 length, qint64 &written, const std::optional<InjectedWriteFailure> &failure);
 
 // Removes, in `folder`, the temporary files of OutputFile whose owner ended (a killed writer's);
 // only regular files of this user. The number removed.

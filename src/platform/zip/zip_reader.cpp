@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
@@ -133,22 +132,8 @@ public:
 
     void write(const char *data, qint64 length)
     {
-        while (length > 0) {
-            qint64 piece = length;
-            if (failure_) {
-                if (written_ >= failure_->afterBytes)
-                    throw writeError(path_, failure_->errorNumber);
-                piece = std::min(piece, failure_->afterBytes - written_);
-            }
-            const ssize_t n = ::write(fd_, data, size_t(piece));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                throw writeError(path_, n < 0 ? errno : ENOSPC);
-            data += n;
-            length -= n;
-            written_ += n;
-        }
+        if (const int error = os::writeAllTo(fd_, data, length, written_, failure_))
+            throw writeError(path_, error);
     }
     void close()
     {
