@@ -21,6 +21,20 @@ cache's folder (CCACHE_DIR, or ccache's own, or ~/.cache), under quovara-da-soli
 the checkout and of the build folder written relatively, so that another clone of the same
 sources reuses them. JOBS parallel compiles (default: the cores this process may run on).
 Exit status 1 when one source or header fails, with the compiler's messages.
+
+A fresh clone has no such passes: parsing the about 1,700 sources takes some 45 minutes on two
+cores. The sources that passed are therefore also written in tools/compila_da_soli.passati, by
+the digest of what the compiler's preprocessor makes of each (-E, with its line marks: every
+included text and which headers are the system's), of the compiler's version and of the flags,
+the checkout's and build folder's paths written relatively. A source whose preprocessed text has
+such a digest passes without being parsed: the same compiler given the same text and flags gives
+the same verdict, and preprocessing costs a tenth of parsing. Any change of a source, of a header
+it includes or of its flags gives another digest, and that source is parsed.
+
+    python3 tools/compila_da_soli.py --registra [build folder]
+
+checks every source (the headers too with QV_HEADER_DA_SOLI=1) and writes the file anew with the
+digests of those that pass; a commit that changes sources or headers commits it again.
 """
 
 import concurrent.futures
@@ -36,6 +50,7 @@ import time
 
 ROOT = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 UNITY_INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
+RECORD = os.path.join(ROOT, "tools", "compila_da_soli.passati")
 
 
 def cache_folder():
@@ -136,12 +151,39 @@ class Hashes:
         return h
 
 
+def read_record():
+    """The digests of tools/compila_da_soli.passati, by the name of their source or header."""
+    kept = {}
+    try:
+        with open(RECORD, encoding="utf-8") as f:
+            for line in f:
+                digest, _, name = line.rstrip("\n").partition(" ")
+                if name and not digest.startswith("#"):
+                    kept[name] = digest
+    except OSError:
+        pass
+    return kept
+
+
+def write_record(digests):
+    fd, partial = tempfile.mkstemp(dir=os.path.dirname(RECORD), prefix=".parziale.")
+    with os.fdopen(fd, "w", encoding="utf-8") as f:
+        f.write("# Sources and headers that compile alone, by the digest of their preprocessed text\n"
+                "# (tools/compila_da_soli.py --registra writes this file).\n")
+        for name in sorted(digests):
+            f.write("%s %s\n" % (digests[name], name))
+    os.replace(partial, RECORD)
+
+
 def main():
-    build = os.path.realpath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
+    args = sys.argv[1:]
+    register = "--registra" in args
+    args = [a for a in args if a != "--registra"]
+    build = os.path.realpath(args[0] if args else os.path.join(ROOT, "build"))
     paths = Paths(build)
     todo = units(build, paths)
-    if len(sys.argv) > 2:
-        todo = [u for u in todo if sys.argv[2] in u[0]]
+    if len(args) > 1:
+        todo = [u for u in todo if args[1] in u[0]]
     if not todo:
         print("every-source-alone check: no source found in " + os.path.join(build, "compile_commands.json"))
         return 1
@@ -169,6 +211,14 @@ def main():
                 return False
         return True
 
+    def remember(unit, deps):
+        """Keeps the unit's pass with the digests of the files it included."""
+        recorded = [[paths.relative(os.path.join(build, d)), hashes.of(os.path.join(build, d))] for d in deps]
+        fd, partial = tempfile.mkstemp(dir=cache, prefix=".parziale.")
+        with os.fdopen(fd, "w", encoding="utf-8") as f:
+            json.dump(recorded, f)
+        os.replace(partial, os.path.join(cache, key(unit) + ".json"))
+
     def check(unit):
         name, source, args, _ = unit
         with tempfile.TemporaryDirectory(prefix="da_soli.") as tmp:
@@ -178,32 +228,71 @@ def main():
             if run.returncode != 0:
                 return name, run.stderr or run.stdout
             with open(rule, encoding="utf-8") as f:
-                deps = dependencies(f.read())
-        recorded = [[paths.relative(os.path.join(build, d)), hashes.of(os.path.join(build, d))] for d in deps]
-        fd, partial = tempfile.mkstemp(dir=cache, prefix=".parziale.")
-        with os.fdopen(fd, "w", encoding="utf-8") as f:
-            json.dump(recorded, f)
-        os.replace(partial, os.path.join(cache, key(unit) + ".json"))
+                remember(unit, dependencies(f.read()))
         return name, None
+
+    def preprocessed(unit):
+        """(name, the digest of the unit's preprocessed text with its compiler and flags, the files
+        it included); no digest when the preprocessor fails."""
+        name, source, args, _ = unit
+        with tempfile.TemporaryDirectory(prefix="da_soli.") as tmp:
+            rule = os.path.join(tmp, "deps.d")
+            run = subprocess.run(args + ["-E", "-MD", "-MF", rule, "-o", "-", source], cwd=build, capture_output=True)
+            if run.returncode != 0:
+                return name, None, []
+            with open(rule, encoding="utf-8") as f:
+                deps = dependencies(f.read())
+        text = run.stdout.replace(build.encode(), b"@build").replace(ROOT.encode(), b"@src")
+        digest = hashlib.sha256()
+        digest.update("\n".join([version, name] + [paths.text(a) for a in args]).encode())
+        digest.update(b"\0")
+        digest.update(text)
+        return name, digest.hexdigest(), deps
 
     built = sum(1 for u in todo if u[3] == "built")
     todo = [u for u in todo if u[3] != "built"]
-    pending = [u for u in todo if not unchanged(u)]
+    # Registering digests every unit; those unchanged since they passed here are not parsed again.
+    fresh = {u[0] for u in todo if unchanged(u)}
+    pending = todo if register else [u for u in todo if u[0] not in fresh]
+    record = read_record()
+    digests, included = {}, {}
     failures = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-        for name, error in pool.map(check, pending):
+        if record or register:
+            for name, digest, deps in pool.map(preprocessed, pending):
+                if digest is not None:
+                    digests[name], included[name] = digest, deps
+        recorded = [u for u in pending if (register and u[0] in fresh and u[0] in digests)
+                    or (record.get(u[0]) and digests.get(u[0]) == record[u[0]])]
+        passed_by_record = {u[0] for u in recorded}
+        parsed = [u for u in pending if u[0] not in passed_by_record]
+        for name, error in pool.map(check, parsed):
             if error is not None:
                 failures.append(name)
+                digests.pop(name, None)
                 print("FAILED alone: " + name + "\n" + error, flush=True)
+    for unit in recorded:
+        # kept here too, so that the next run in this clone preprocesses nothing
+        remember(unit, included[unit[0]])
+    if register:
+        # the sources and headers of another run (a text given, the headers left out) stay
+        names = {u[0] for u in todo}
+        kept = {name: d for name, d in record.items() if name not in names}
+        kept.update(digests)
+        write_record(kept)
     sources = sum(1 for u in todo if u[3] == "source")
     headers = len(todo) - sources
     failed_sources = sum(1 for u in todo if u[3] == "source" and u[0] in failures)
     failed_headers = len(failures) - failed_sources
     print("every-source-alone check: %d of %d sources and %d of %d headers compile alone "
           "(%d more sources compiled alone by the build; %d parsed now on %d jobs, %d unchanged since "
-          "they passed), %.0f s"
-          % (sources - failed_sources, sources, headers - failed_headers, headers, built, len(pending), jobs,
-             len(todo) - len(pending), time.monotonic() - start))
+          "they passed, %d preprocessed as %s records them), %.0f s"
+          % (sources - failed_sources, sources, headers - failed_headers, headers, built, len(parsed), jobs,
+             len(todo) - len(pending), len(recorded), os.path.relpath(RECORD, ROOT), time.monotonic() - start))
+    if register:
+        print("%s: %d digests written" % (os.path.relpath(RECORD, ROOT), len(digests)))
+    elif parsed and not failures:
+        print("(%d parsed: `python3 tools/compila_da_soli.py --registra` records them for a fresh clone)" % len(parsed))
     return 1 if failures else 0
 
 
