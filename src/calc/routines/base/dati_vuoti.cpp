@@ -84,9 +84,6 @@ constexpr Necessario kNecessari[] = {
     // a glazed window lets in the sun by its glass's factor (0 would let it all in)
     {"INFISSI", "TRASMISSIONESOLAREVETRO",
      QV_INFISSO_USATO " AND (TRIM(COALESCE(TIPOVETRO, '')) <> '' OR COALESCE(COEFTRASMITTANZAVETRO, 0) > 0)"},
-    // the flow towards the sky of the windows that face outside
-    {"INFISSI", "EMISSIVITARADIAZIONIVETRI",
-     "CODICE IN (SELECT CODICESTRUTTURA FROM ELEMENTI WHERE TIPO = 5 AND NOT COALESCE(PARETEINTERNA, 0))"},
     {"INFISSI", "FSHUT", QV_INFISSO_USATO " AND COALESCE(CONSIDERATAPPARELLE, 0) AND NOT " QV_REGIME_192},
 };
 
