@@ -81,7 +81,7 @@ constexpr Necessario kNecessari[] = {
                     "'Triplo con pellicola riflettente')"},
     {"INFISSI", "DIMVETROESTERNO", QV_VETRO_NORMA " AND TIPOVETRO IN ('Triplo', 'Triplo con pellicola riflettente')"},
     {"INFISSI", "COEFTRASMITTANZAVETRO", QV_UW_DALLE_PARTI " AND TIPOCALCOLOVETRO IN (2, 3)"},
-    // a glazed window lets in the sun by its glass's factor (0 would let it all in)
+    // a glazed window lets in the sun by its glass's factor (an empty one would let it all in)
     {"INFISSI", "TRASMISSIONESOLAREVETRO",
      QV_INFISSO_USATO " AND (TRIM(COALESCE(TIPOVETRO, '')) <> '' OR COALESCE(COEFTRASMITTANZAVETRO, 0) > 0)"},
     {"INFISSI", "FSHUT", QV_INFISSO_USATO " AND COALESCE(CONSIDERATAPPARELLE, 0) AND NOT " QV_REGIME_192},
