@@ -60,7 +60,7 @@ constexpr ValoreGuasto kValoriGuasti[] = {
     {"StrutturaVuota.QVN", "UPDATE STRUTTUREV SET TRASMITTANZA = '' WHERE CODICE = 'STR.001'",
      "struttura verticale STR.001", "\"Trasmittanza U\" (finestra delle strutture)", "testo vuoto, non è un numero"},
     {"InfissoInfinito.QVN", "UPDATE INFISSI SET CONDUTTIVITATERMICA = 9e999 WHERE CODICE = 'INF.001'",
-     "serramento INF.001", "\"Trasmittanza del serramento\"", "\"inf\" non è un numero finito"},
+     "serramento INF.001", "\"Trasmittanza complessiva infisso\"", "\"inf\" non è un numero finito"},
     {"GeneratoreTesto.QVN", "UPDATE GENERATORE SET POTENZANOMINALE = 'ventiquattro'",
      "generatore \"Caldaia murale a condensazione\"", "\"Potenza nominale [kW]\" (pagina del generatore)",
      "\"ventiquattro\" non è un numero"},

@@ -6,6 +6,16 @@
 
 namespace {
 
+// The window types an element of a room is made of, and those whose parts the calculation
+// reads: the geometry from the sizes ("Infisso Calcolato"), the Uw from glass, frame and spacer
+// unless the maker's Uw of a single window is given.
+#define QV_INFISSO_USATO "CODICE IN (SELECT CODICESTRUTTURA FROM ELEMENTI WHERE TIPO = 5)"
+#define QV_INFISSO_CALCOLATO QV_INFISSO_USATO " AND COALESCE(INFISSOCALCOLATO, 0)"
+#define QV_UW_DALLE_PARTI QV_INFISSO_CALCOLATO " AND (COALESCE(TIPOCALCOLOTELAIO, 0) <> 3 OR COALESCE(INFISSODOPPIO, 0))"
+#define QV_VETRO_NORMA QV_UW_DALLE_PARTI " AND TIPOCALCOLOVETRO = 1"
+// the shutters' fraction of time closed, outside the rules of 2005-2007 that count their hours
+#define QV_REGIME_192 "EXISTS (SELECT 1 FROM DATI WHERE DATAAPPLICAZIONE BETWEEN '2005-10-08' AND '2007-02-01')"
+
 // A field the calculation needs of the rows of a kind.
 struct Necessario {
     const char *tabella, *campo, *condizione;
@@ -47,7 +57,41 @@ constexpr Necessario kNecessari[] = {
     {"ORIENTAMENTO", "VALORE", "1 = 1"},
     // every generator that takes energy from a carrier (not the solar ones)
     {"GENERATORE", "FC_EPNR", "UPPER(COALESCE(TIPOGENERATORE, '')) NOT IN ('SOLARE TERMICO', 'FOTOVOLTAICO')"},
+    // the hot water a generator makes by its own efficiency: not a heat pump, district heating or
+    // cogeneration, nor a boiler whose heating efficiency the appendix's methods compute for both
+    {"GENERATORE", "ACSETAGN",
+     "COALESCE(SERVIZIO_ACS, 0) AND UPPER(COALESCE(TIPOGENERATORE, '')) NOT IN ('POMPA DI CALORE', 'TELERISCALDAMENTO', "
+     "'COGENERATORE', 'SOLARE TERMICO', 'FOTOVOLTAICO') AND NOT (COALESCE(SERVIZIO_RSC, 0) AND METODO_ETAGN IN (3, 4))"},
+    // the windows' geometry: sashes, head, sides and the mullions between sashes (a door has no sill)
+    {"INFISSI", "NUMEROANTE", QV_INFISSO_CALCOLATO},
+    {"INFISSI", "DIMTELAIOSUPERIORE", QV_INFISSO_CALCOLATO},
+    {"INFISSI", "DIMTELAIOLATERALE", QV_INFISSO_CALCOLATO},
+    {"INFISSI", "DIMTELAIOCENTRALE", QV_INFISSO_CALCOLATO " AND NUMEROANTE > 1"},
+    // the methods of the frame's and the glass's transmittance, and what each reads
+    {"INFISSI", "TIPOCALCOLOTELAIO", QV_INFISSO_CALCOLATO},
+    {"INFISSI", "TIPOCALCOLOVETRO", QV_UW_DALLE_PARTI},
+    {"INFISSI", "MATERIALETELAIO", QV_UW_DALLE_PARTI " AND TIPOCALCOLOTELAIO = 1"},
+    {"INFISSI", "COEFTRASMITTANZATELAIO", QV_UW_DALLE_PARTI " AND TIPOCALCOLOTELAIO = 2"},
+    {"INFISSI", "CONDUTTIVITATERMICA",
+     QV_INFISSO_CALCOLATO " AND TIPOCALCOLOTELAIO = 3 AND NOT COALESCE(INFISSODOPPIO, 0)"},
+    {"INFISSI", "TIPOVETRO", QV_VETRO_NORMA},
+    {"INFISSI", "DIMVETROINTERNO", QV_VETRO_NORMA " AND TRIM(COALESCE(TIPOVETRO, '')) <> ''"},
+    {"INFISSI", "DIMVETROMEDIANO",
+     QV_VETRO_NORMA " AND TIPOVETRO IN ('Doppio', 'Doppio con pellicola riflettente', 'Triplo', "
+                    "'Triplo con pellicola riflettente')"},
+    {"INFISSI", "DIMVETROESTERNO", QV_VETRO_NORMA " AND TIPOVETRO IN ('Triplo', 'Triplo con pellicola riflettente')"},
+    {"INFISSI", "COEFTRASMITTANZAVETRO", QV_UW_DALLE_PARTI " AND TIPOCALCOLOVETRO IN (2, 3)"},
+    // a glazed window lets in the sun by its glass's factor (an empty one would let it all in)
+    {"INFISSI", "TRASMISSIONESOLAREVETRO",
+     QV_INFISSO_USATO " AND (TRIM(COALESCE(TIPOVETRO, '')) <> '' OR COALESCE(COEFTRASMITTANZAVETRO, 0) > 0)"},
+    {"INFISSI", "FSHUT", QV_INFISSO_USATO " AND COALESCE(CONSIDERATAPPARELLE, 0) AND NOT " QV_REGIME_192},
 };
+
+#undef QV_REGIME_192
+#undef QV_VETRO_NORMA
+#undef QV_UW_DALLE_PARTI
+#undef QV_INFISSO_CALCOLATO
+#undef QV_INFISSO_USATO
 
 } // namespace
 

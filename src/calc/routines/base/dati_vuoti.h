@@ -4,7 +4,10 @@
 // temperature, a room's net area and height (and its area towards the ground when it has a floor
 // on the ground), an element's size, structure, orientation and bridge length, the thermal
 // resistance of a layer, a bridge's coefficient, the inner conductance of the windows, the ground
-// exchange's walls and wind, a generator's primary energy factor, an orientation's exposure. Read as 0 they
+// exchange's walls and wind, a generator's primary energy factor and hot-water efficiency, an
+// orientation's exposure, and of the window types the elements use what their Uw, sun and sky
+// terms are worked out from (sashes, frame widths, methods, frame material, glass and panes, the
+// declared Uf, Ug or Uw, the glass's solar factor, the shutters' time). Read as 0 they
 // would change the figures without a word; each is a blocking error of the calculation
 // (kCodiceErroreDatiMancanti) naming the item, the field's label and its page.
 

@@ -475,6 +475,9 @@ TEST_F(SitoPratica, EachClimateInputLeftEmptyIsDerivedOrNamed)
 // page labels it and the page, never a 0 taken silently.
 TEST_F(SitoPratica, AnEmptyInputOfTheBuildingIsABlockingErrorNamingIt)
 {
+#define kFinestra "serramento INF.001 \"Finestra in PVC a due ante, vetrocamera basso emissivo 4-16-4 argon\""
+#define kPortaFinestra "serramento INF.002 \"Porta finestra in PVC a due ante, vetrocamera basso emissivo 4-16-4 argon\""
+#define kPortoncino "serramento INF.003 \"Portoncino d'ingresso in legno con pannello coibentato\""
     const db::DatabasePtr cartella = db::Database::openFolder(pratica().cArchivioPath);
     const struct {
         const char *caso, *svuota, *ripristina, *errore;
@@ -539,11 +542,52 @@ TEST_F(SitoPratica, AnEmptyInputOfTheBuildingIsABlockingErrorNamingIt)
         {"coefficiente di esposizione a nord", "UPDATE ORIENTAMENTO SET VALORE = NULL WHERE UPPER(ORIENTAMENTO) = 'NORD'",
          "UPDATE ORIENTAMENTO SET VALORE = 1.2 WHERE UPPER(ORIENTAMENTO) = 'NORD'",
          "orientamento \"NORD\", \"Coefficiente di esposizione\""},
+        // the boiler heats by its declared efficiency: out of season the hot water takes its own
+        {"rendimento ACS della caldaia", "UPDATE GENERATORE SET ACSETAGN = NULL", "UPDATE GENERATORE SET ACSETAGN = 0.9",
+         "generatore \"Caldaia murale a condensazione\", \"Rendimento di generazione A.C.S. [%]\" (pagina del generatore)"},
+        // the windows' types, calculated from their sizes, glass and frame
+        {"ante della finestra", "UPDATE INFISSI SET NUMEROANTE = NULL WHERE CODICE = 'INF.001'",
+         "UPDATE INFISSI SET NUMEROANTE = 2 WHERE CODICE = 'INF.001'", kFinestra ", \"Numero ante\" (finestra dei serramenti)"},
+        {"telaio laterale della porta finestra", "UPDATE INFISSI SET DIMTELAIOLATERALE = NULL WHERE CODICE = 'INF.002'",
+         "UPDATE INFISSI SET DIMTELAIOLATERALE = 80 WHERE CODICE = 'INF.002'", kPortaFinestra ", \"Telaio laterale\""},
+        {"telaio superiore del portoncino", "UPDATE INFISSI SET DIMTELAIOSUPERIORE = NULL WHERE CODICE = 'INF.003'",
+         "UPDATE INFISSI SET DIMTELAIOSUPERIORE = 90 WHERE CODICE = 'INF.003'", kPortoncino ", \"Telaio superiore\""},
+        {"telaio centrale tra le due ante", "UPDATE INFISSI SET DIMTELAIOCENTRALE = NULL WHERE CODICE = 'INF.001'",
+         "UPDATE INFISSI SET DIMTELAIOCENTRALE = 120 WHERE CODICE = 'INF.001'", kFinestra ", \"Telaio centrale\""},
+        {"metodo del telaio", "UPDATE INFISSI SET TIPOCALCOLOTELAIO = NULL WHERE CODICE = 'INF.001'",
+         "UPDATE INFISSI SET TIPOCALCOLOTELAIO = 1 WHERE CODICE = 'INF.001'",
+         kFinestra ", \"Scegli il metodo di calcolo della trasmittanza (Uf) del telaio\""},
+        {"metodo del vetro", "UPDATE INFISSI SET TIPOCALCOLOVETRO = NULL WHERE CODICE = 'INF.002'",
+         "UPDATE INFISSI SET TIPOCALCOLOVETRO = 1 WHERE CODICE = 'INF.002'",
+         kPortaFinestra ", \"Scegli il metodo di calcolo della trasmittanza (Ug) del vetro\""},
+        {"materiale del telaio", "UPDATE INFISSI SET MATERIALETELAIO = NULL WHERE CODICE = 'INF.001'",
+         "UPDATE INFISSI SET MATERIALETELAIO = 7 WHERE CODICE = 'INF.001'", kFinestra ", \"Materiale telaio\""},
+        {"Uf da prospetto", "UPDATE INFISSI SET TIPOCALCOLOTELAIO = 2, COEFTRASMITTANZATELAIO = NULL WHERE CODICE = 'INF.001'",
+         "UPDATE INFISSI SET TIPOCALCOLOTELAIO = 1, COEFTRASMITTANZATELAIO = 1.8 WHERE CODICE = 'INF.001'",
+         kFinestra ", \"Trasmittanza telaio Uf\""},
+        {"tipo del vetro", "UPDATE INFISSI SET TIPOVETRO = NULL WHERE CODICE = 'INF.001'",
+         "UPDATE INFISSI SET TIPOVETRO = 'Doppio' WHERE CODICE = 'INF.001'", kFinestra ", \"Tipo vetro\""},
+        {"primo vetro", "UPDATE INFISSI SET DIMVETROINTERNO = NULL WHERE CODICE = 'INF.001'",
+         "UPDATE INFISSI SET DIMVETROINTERNO = 4 WHERE CODICE = 'INF.001'", kFinestra ", \"Spessore primo vetro\""},
+        {"secondo vetro", "UPDATE INFISSI SET DIMVETROMEDIANO = NULL WHERE CODICE = 'INF.002'",
+         "UPDATE INFISSI SET DIMVETROMEDIANO = 4 WHERE CODICE = 'INF.002'", kPortaFinestra ", \"Spessore secondo vetro\""},
+        {"Ug dichiarata", "UPDATE INFISSI SET TIPOCALCOLOVETRO = 3, COEFTRASMITTANZAVETRO = NULL WHERE CODICE = 'INF.002'",
+         "UPDATE INFISSI SET TIPOCALCOLOVETRO = 1, COEFTRASMITTANZAVETRO = 1.1 WHERE CODICE = 'INF.002'",
+         kPortaFinestra ", \"Trasmittanza vetro Ug\""},
+        {"Uw dichiarata del portoncino", "UPDATE INFISSI SET CONDUTTIVITATERMICA = NULL WHERE CODICE = 'INF.003'",
+         "UPDATE INFISSI SET CONDUTTIVITATERMICA = 1.371 WHERE CODICE = 'INF.003'",
+         kPortoncino ", \"Trasmittanza complessiva infisso\""},
+        {"fattore solare del vetro", "UPDATE INFISSI SET TRASMISSIONESOLAREVETRO = NULL WHERE CODICE = 'INF.001'",
+         "UPDATE INFISSI SET TRASMISSIONESOLAREVETRO = 0.6 WHERE CODICE = 'INF.001'",
+         kFinestra ", \"Trasmittanza di energia solare totale del vetro interno Ggln,i\""},
+        {"chiusura delle tapparelle", "UPDATE INFISSI SET FSHUT = NULL WHERE CODICE = 'INF.002'",
+         "UPDATE INFISSI SET FSHUT = 0.5 WHERE CODICE = 'INF.002'",
+         kPortaFinestra ", \"Frazione di tempo con chiusura (fshut)\""},
     };
     const auto rileggi = [this] {
         pratica().DBISAMTableEDIFICIO.refresh();
         pratica().DBISAMTableELEMENTI.refresh();
-        for (db::Table *t : {&pratica().DBISAMTableGENERATORE, &pratica().DBISAMTableDATI})
+        for (db::Table *t : {&pratica().DBISAMTableGENERATORE, &pratica().DBISAMTableDATI, &pratica().DBISAMTableINFISSI})
             t->refresh();
     };
     for (const auto &c : casi) {
@@ -561,6 +605,9 @@ TEST_F(SitoPratica, AnEmptyInputOfTheBuildingIsABlockingErrorNamingIt)
         EXPECT_TRUE(ErroriBloccantiCalcolo(pratica().DBISAMTableERRORI).isEmpty());
         EXPECT_NEAR(LeggiIndiciCalcolo(pratica()).QHnd, 5044.32, 0.01);
     }
+#undef kPortoncino
+#undef kPortaFinestra
+#undef kFinestra
 }
 
 } // namespace
