@@ -28,7 +28,7 @@ the digest of what the compiler's preprocessor makes of each (-E, with its line 
 included text and which headers are the system's), of the compiler's version and of the flags,
 the checkout's and build folder's paths written relatively. A source whose preprocessed text has
 such a digest passes without being parsed: the same compiler given the same text and flags gives
-the same verdict, and preprocessing costs a tenth of parsing. Any change of a source, of a header
+the same verdict, and preprocessing costs about a twelfth of parsing. Any change of a source, of a header
 it includes or of its flags gives another digest, and that source is parsed.
 
     python3 tools/compila_da_soli.py --registra [build folder]
@@ -244,7 +244,7 @@ def main():
                 deps = dependencies(f.read())
         text = run.stdout.replace(build.encode(), b"@build").replace(ROOT.encode(), b"@src")
         digest = hashlib.sha256()
-        digest.update("\n".join([version, name] + [paths.text(a) for a in args]).encode())
+        digest.update(key(unit).encode())  # the compiler's version, the unit and its flags
         digest.update(b"\0")
         digest.update(text)
         return name, digest.hexdigest(), deps
