@@ -24,12 +24,14 @@ Exit status 1 when one source or header fails, with the compiler's messages.
 
 A fresh clone has no such passes: parsing the about 1,700 sources takes some 45 minutes on two
 cores. The sources that passed are therefore also written in tools/compila_da_soli.passati, by
-the digest of what the compiler's preprocessor makes of each (-E, with its line marks: every
-included text and which headers are the system's), of the compiler's version and of the flags,
-the checkout's and build folder's paths written relatively. A source whose preprocessed text has
-such a digest passes without being parsed: the same compiler given the same text and flags gives
-the same verdict, and preprocessing costs about a twelfth of parsing. Any change of a source, of a header
-it includes or of its flags gives another digest, and that source is parsed.
+a digest of what the compiler reads for each: the compiler's version, the unit's flags, and the
+name and content of every file its unity batch included (the build's dependency log, `ninja -t
+deps`: a superset of the source's own includes, the system's headers among them), the
+checkout's and build folder's paths written relatively in names and in generated files. A source
+whose digest is recorded passes without being parsed: the same compiler given the same files and
+flags gives the same verdict. Any change of a source, of a header its batch includes or of its
+flags gives another digest, and that source is parsed. A unit the log does not cover (the
+headers) is digested by its preprocessed text (-E, with its line marks) instead.
 
     python3 tools/compila_da_soli.py --registra [build folder]
 
@@ -103,8 +105,18 @@ def compiler_arguments(entry):
     return kept
 
 
+def object_of(entry):
+    """The object file a compile command writes, as the build's dependency log names it."""
+    args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    for i, a in enumerate(args[:-1]):
+        if a == "-o":
+            return os.path.normpath(args[i + 1])
+    return None
+
+
 def units(build, paths):
-    """(name shown, source file, compiler arguments, kind) of every source and header to check."""
+    """(name shown, source file, compiler arguments, kind, object of its unity batch or None) of
+    every source and header to check."""
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
         entries = json.load(f)
     found = {}
@@ -117,14 +129,14 @@ def units(build, paths):
             with open(file, encoding="utf-8") as f:
                 for source in UNITY_INCLUDE.findall(f.read()):
                     source = os.path.normpath(source)
-                    found.setdefault(source, (shown(source), source, args, "source"))
+                    found.setdefault(source, (shown(source), source, args, "source", object_of(e)))
         elif rel.startswith("@build/header_autonomi/") and os.environ.get("QV_HEADER_DA_SOLI") == "1":
             with open(file, encoding="utf-8") as f:
                 header = UNITY_INCLUDE.findall(f.read())
-            found.setdefault(file, (header[0] if header else rel, file, args, "header"))
+            found.setdefault(file, (header[0] if header else rel, file, args, "header", None))
         elif rel.startswith("@src/") and file.endswith((".cpp", ".cc", ".cxx", ".c")):
             # outside the unity batches the build itself compiles it alone, with these flags
-            found[file] = (shown(file), file, args, "built")
+            found[file] = (shown(file), file, args, "built", None)
     return sorted(found.values())
 
 
@@ -135,16 +147,43 @@ def dependencies(text):
     return [d.replace("\\ ", " ") for d in re.split(r"(?<!\\)\s+", deps.strip()) if d]
 
 
+def batch_dependencies(build):
+    """Every file each object of the build included, by the object's path, from the dependency
+    log of the build (ninja -t deps): only the objects whose log is up to date."""
+    try:
+        out = subprocess.run(["ninja", "-C", build, "-t", "deps"], capture_output=True, text=True,
+                             check=True).stdout
+    except (OSError, subprocess.CalledProcessError):
+        return {}
+    found, current = {}, None
+    for line in out.splitlines():
+        if not line.strip():
+            current = None
+        elif not line[0].isspace():
+            target, _, state = line.partition(": #deps")
+            current = found.setdefault(os.path.normpath(target), []) if state.endswith("(VALID)") else None
+        elif current is not None:
+            current.append(os.path.normpath(os.path.join(build, line.strip())))
+    return found
+
+
 class Hashes:
-    def __init__(self):
+    """Digests of files' contents; those the build folder holds (generated: batches, moc) with the
+    checkout's and the build folder's paths written relatively, as other clones write them."""
+
+    def __init__(self, paths=None):
         self.known = {}
+        self.paths = paths
 
     def of(self, path):
         h = self.known.get(path)
         if h is None:
             try:
                 with open(path, "rb") as f:
-                    h = hashlib.sha256(f.read()).hexdigest()
+                    data = f.read()
+                if self.paths and self.paths.relative(path).startswith("@build"):
+                    data = data.replace(self.paths.build.encode(), b"@build").replace(ROOT.encode(), b"@src")
+                h = hashlib.sha256(data).hexdigest()
             except OSError:
                 h = "missing"
             self.known[path] = h
@@ -168,7 +207,7 @@ def read_record():
 def write_record(digests):
     fd, partial = tempfile.mkstemp(dir=os.path.dirname(RECORD), prefix=".parziale.")
     with os.fdopen(fd, "w", encoding="utf-8") as f:
-        f.write("# Sources and headers that compile alone, by the digest of their preprocessed text\n"
+        f.write("# Sources and headers that compile alone, by the digest of what the compiler reads for them\n"
                 "# (tools/compila_da_soli.py --registra writes this file).\n")
         for name in sorted(digests):
             f.write("%s %s\n" % (digests[name], name))
@@ -190,12 +229,13 @@ def main():
     cache = cache_folder()
     os.makedirs(cache, exist_ok=True)
     version = subprocess.run([todo[0][2][0], "--version"], capture_output=True, text=True).stdout
-    hashes = Hashes()
+    hashes = Hashes(paths)
+    batches = batch_dependencies(build)
     jobs = int(os.environ.get("JOBS") or len(os.sched_getaffinity(0)))
     start = time.monotonic()
 
     def key(unit):
-        name, _, args, _ = unit
+        name, _, args, _, _ = unit
         text = "\n".join([version, name] + [paths.text(a) for a in args])
         return hashlib.sha256(text.encode()).hexdigest()
 
@@ -220,7 +260,7 @@ def main():
         os.replace(partial, os.path.join(cache, key(unit) + ".json"))
 
     def check(unit):
-        name, source, args, _ = unit
+        name, source, args, _, _ = unit
         with tempfile.TemporaryDirectory(prefix="da_soli.") as tmp:
             rule = os.path.join(tmp, "deps.d")
             run = subprocess.run(args + ["-fsyntax-only", "-MD", "-MF", rule, source],
@@ -231,10 +271,23 @@ def main():
                 remember(unit, dependencies(f.read()))
         return name, None
 
+    def recorded_digest(unit):
+        """(name, the digest of what the compiler reads for the unit, the files it included)."""
+        deps = batches.get(unit[4]) if unit[4] else None
+        if deps:
+            # The files its unity batch included: a superset of the source's own includes, each
+            # by its name and content, with the compiler's version and the unit's flags.
+            digest = hashlib.sha256()
+            digest.update(key(unit).encode())
+            for name in sorted((paths.relative(d), d) for d in deps):
+                digest.update(b"\0" + name[0].encode() + b"\0" + hashes.of(name[1]).encode())
+            return unit[0], digest.hexdigest(), deps
+        return preprocessed(unit)
+
     def preprocessed(unit):
         """(name, the digest of the unit's preprocessed text with its compiler and flags, the files
         it included); no digest when the preprocessor fails."""
-        name, source, args, _ = unit
+        name, source, args, _, _ = unit
         with tempfile.TemporaryDirectory(prefix="da_soli.") as tmp:
             rule = os.path.join(tmp, "deps.d")
             run = subprocess.run(args + ["-E", "-MD", "-MF", rule, "-o", "-", source], cwd=build, capture_output=True)
@@ -259,7 +312,7 @@ def main():
     failures = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
         if record or register:
-            for name, digest, deps in pool.map(preprocessed, pending):
+            for name, digest, deps in pool.map(recorded_digest, pending):
                 if digest is not None:
                     digests[name], included[name] = digest, deps
         recorded = [u for u in pending if (register and u[0] in fresh and u[0] in digests)
@@ -286,7 +339,7 @@ def main():
     failed_headers = len(failures) - failed_sources
     print("every-source-alone check: %d of %d sources and %d of %d headers compile alone "
           "(%d more sources compiled alone by the build; %d parsed now on %d jobs, %d unchanged since "
-          "they passed, %d preprocessed as %s records them), %.0f s"
+          "they passed, %d passed by the digests %s records), %.0f s"
           % (sources - failed_sources, sources, headers - failed_headers, headers, built, len(parsed), jobs,
              len(todo) - len(pending), len(recorded), os.path.relpath(RECORD, ROOT), time.monotonic() - start))
     if register:
