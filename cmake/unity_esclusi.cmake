@@ -2,6 +2,14 @@
 # macros, that clash with another source of its target, or is too large to share a batch.
 # Paths from the checkout's root.
 set(QV_UNITY_ESCLUSI
+  src/shell/project_window/pratica_form_voci.cpp
+  tests/shell/commands/calcolo_test.cpp
+  src/calc/engine/results/totali_rendimenti.cpp
+  src/archives/envelope/structures/scambio_terreno_archivio.cpp
+  src/upgrades/archive_steps/passi_archivi_701.cpp
+  src/cad/draw/rigenerazione.cpp
+  src/cad/properties/percorso_proprieta.cpp
+  tests/project/document/ricalcolo_test.cpp
   tests/cad/properties/proprieta_multiplo_test.cpp
   src/archives/envelope/common/albero_archivio.cpp
   src/archives/envelope/structures/materiali_archivio.cpp

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds everything into build/ (Ninja, all cores or JOBS jobs), in unity batches
-# (QV_UNITY=OFF to compile every source alone).
+# of 16 sources (QV_UNITY=OFF to compile every source alone; tools/compila_da_soli.passati
+# records the sources of these batches, so another size has them parsed again by the test command).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The compiler cache keys on paths relative to the checkout, so that another clone of the
@@ -9,5 +10,6 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 # Optimised as RelWithDebInfo, without its debug information: a quarter less compile time, and
 # nothing run from here needs it (a developer's own build folder keeps the default type).
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DQV_UNITY="${QV_UNITY:-ON}" >/dev/null
+  -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DQV_UNITY="${QV_UNITY:-ON}" \
+  -DQV_UNITY_BATCH="${QV_UNITY_BATCH:-16}" >/dev/null
 cmake --build build -j "${JOBS:-$(nproc)}"
