@@ -938,9 +938,14 @@ void Database::emptyTable(const QString &table, bool restartAutoInc)
     const QString real = realTableName(table);
     if (real.isEmpty())
         throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
-    exec(QStringLiteral("DELETE FROM %1").arg(sqlName(real)));
+    {
+        // A calculation empties its work tables each time: the statements are kept.
+        Statement &s = cached(QStringLiteral("DELETE FROM %1").arg(sqlName(real)));
+        StatementUse use(s);
+        s.step();
+    }
     if (restartAutoInc && autoIncSequence(real) > 0) {
-        Statement s(connectionOf(*this), QStringLiteral("DELETE FROM %1.sqlite_sequence WHERE name = ?1").arg(schemaOf(*this)));
+        Statement &s = cached(QStringLiteral("DELETE FROM %1.sqlite_sequence WHERE name = ?1").arg(schemaOf(*this)));
         StatementUse use(s);
         s.bind(1, real);
         s.step();

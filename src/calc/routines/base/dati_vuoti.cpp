@@ -109,15 +109,20 @@ std::vector<DatoVuoto> CercaDatiVuoti(const QString &cartellaPratica)
         bool conChiave = false;
         for (const db::FieldDef &f : d->fieldDefs(tabella))
             conChiave = conChiave || f.name.compare(QLatin1String("IDUNICO"), Qt::CaseInsensitive) == 0;
-        // a text box cleared leaves an empty text
-        db::Statement s(d->handle(), QStringLiteral("SELECT rowid, %4 FROM %1 WHERE (%2) AND (%3 IS NULL OR "
-                                                    "(TYPEOF(%3) = 'text' AND TRIM(%3) = '')) ORDER BY rowid")
-                                         .arg(d->sqlName(tabella), QLatin1String(n.condizione), db::quoteName(campo),
-                                              conChiave ? QStringLiteral("IDUNICO") : QStringLiteral("0")));
+        // a text box cleared leaves an empty text; the statements stay with the connection for
+        // the next calculation
         std::vector<std::pair<qint64, qint64>> righe;
-        while (s.step())
-            righe.emplace_back(s.columnInt(0), s.columnInt(1));
-        s.reset();
+        {
+            db::Statement &s = d->cached(QStringLiteral("SELECT rowid, %4 FROM %1 WHERE (%2) AND (%3 IS NULL OR "
+                                                        "(TYPEOF(%3) = 'text' AND TRIM(%3) = '')) ORDER BY rowid")
+                                             .arg(d->sqlName(tabella), QLatin1String(n.condizione), db::quoteName(campo),
+                                                  conChiave ? QStringLiteral("IDUNICO") : QStringLiteral("0")));
+            db::StatementUse use(s);
+            while (s.step())
+                righe.emplace_back(s.columnInt(0), s.columnInt(1));
+        }
+        if (righe.empty())
+            continue;
         const EtichettaCampo e = EtichettaCampoProgetto(tabella, campo);
         for (const auto &[rowid, id] : righe)
             vuoti.push_back({id, QStringLiteral("%1, \"%2\" (%3): valore mancante, il calcolo non lo prende come 0")
