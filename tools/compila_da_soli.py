@@ -92,17 +92,31 @@ def compiler_arguments(entry):
     while args and (args[0] == "env" or "=" in args[0] or os.path.basename(args[0]) == "ccache"):
         args = args[1:]
     kept, skip = [], False
-    for a in args:
+    for i, a in enumerate(args):
         if skip:
             skip = False
             continue
         if a in ("-o", "-MT", "-MF", "-MQ"):
             skip = True
             continue
-        if a in ("-c", "-MD", "-MMD") or a == entry["file"]:
+        if a in ("-c", "-MD", "-MMD", "-Winvalid-pch") or a == entry["file"]:
+            continue
+        if uses_pch(args, i):
+            # the precompiled headers a source is built with would hide what it misses itself
+            skip = True
             continue
         kept.append(a)
     return kept
+
+
+def uses_pch(args, i):
+    """Whether args[i] starts the forced include of CMake's precompiled headers."""
+    return args[i] == "-include" and i + 1 < len(args) and args[i + 1].endswith("cmake_pch.hxx")
+
+
+def built_with_pch(entry):
+    args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    return any(uses_pch(args, i) for i in range(len(args)))
 
 
 def object_of(entry):
@@ -135,8 +149,12 @@ def units(build, paths):
                 header = UNITY_INCLUDE.findall(f.read())
             found.setdefault(file, (header[0] if header else rel, file, args, "header", None))
         elif rel.startswith("@src/") and file.endswith((".cpp", ".cc", ".cxx", ".c")):
-            # outside the unity batches the build itself compiles it alone, with these flags
-            found[file] = (shown(file), file, args, "built", None)
+            # outside the unity batches the build itself compiles it alone, with these flags; but
+            # with the precompiled headers before it, which it is checked without
+            if built_with_pch(e):
+                found[file] = (shown(file), file, args, "source", object_of(e))
+            else:
+                found[file] = (shown(file), file, args, "built", None)
     return sorted(found.values())
 
 
