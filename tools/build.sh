@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds everything into build/ (Ninja, all cores or JOBS jobs), in unity batches
-# of 16 sources (QV_UNITY=OFF to compile every source alone; tools/compila_da_soli.passati
-# records the sources of these batches, so another size has them parsed again by the test command).
+# of 16 sources with precompiled headers (QV_UNITY=OFF to compile every source alone, without
+# them; tools/compila_da_soli.passati records the sources of these batches, so another size has
+# them parsed again by the test command).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The compiler cache keys on paths relative to the checkout, so that another clone of the
@@ -14,5 +15,5 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 # nothing run from here needs it (a developer's own build folder keeps the default type).
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DQV_UNITY="${QV_UNITY:-ON}" \
-  -DQV_UNITY_BATCH="${QV_UNITY_BATCH:-16}" -DQV_PCH="${QV_PCH:-ON}" >/dev/null
+  -DQV_UNITY_BATCH="${QV_UNITY_BATCH:-16}" -DQV_PCH="${QV_PCH:-${QV_UNITY:-ON}}" >/dev/null
 cmake --build build -j "${JOBS:-$(nproc)}"
