@@ -15,7 +15,9 @@ each, see cmake/Quovara.cmake): on two cores with nothing kept they add about tw
 sources' time, so the test command leaves them out.
 
 The sources the build compiles outside the batches are compiled alone there already and are
-only counted. A source that passed is not parsed again while its flags, its own text and every file it
+only counted, unless the build gives them its precompiled headers (tools/build.sh does), whose
+forced include would hide what a source misses: those are parsed as the others are, and every
+source without the precompiled headers' flags. A source that passed is not parsed again while its flags, its own text and every file it
 included (the compiler's dependency list) are unchanged; those passes are kept in the compiler
 cache's folder (CCACHE_DIR, or ccache's own, or ~/.cache), under quovara-da-soli, with paths of
 the checkout and of the build folder written relatively, so that another clone of the same
@@ -86,9 +88,15 @@ class Paths:
         return text.replace(self.build, "@build").replace(ROOT, "@src")
 
 
+def command_of(entry):
+    """The words of a compile command of compile_commands.json."""
+    return entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+
+
 def compiler_arguments(entry):
-    """The compiler and its flags, without the launcher, the input, the output and the make rules."""
-    args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    """The compiler and its flags, without the launcher, the input, the output, the make rules and
+    the precompiled headers."""
+    args = command_of(entry)
     while args and (args[0] == "env" or "=" in args[0] or os.path.basename(args[0]) == "ccache"):
         args = args[1:]
     kept, skip = [], False
@@ -102,7 +110,6 @@ def compiler_arguments(entry):
         if a in ("-c", "-MD", "-MMD", "-Winvalid-pch") or a == entry["file"]:
             continue
         if uses_pch(args, i):
-            # the precompiled headers a source is built with would hide what it misses itself
             skip = True
             continue
         kept.append(a)
@@ -115,13 +122,13 @@ def uses_pch(args, i):
 
 
 def built_with_pch(entry):
-    args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    args = command_of(entry)
     return any(uses_pch(args, i) for i in range(len(args)))
 
 
 def object_of(entry):
     """The object file a compile command writes, as the build's dependency log names it."""
-    args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    args = command_of(entry)
     for i, a in enumerate(args[:-1]):
         if a == "-o":
             return os.path.normpath(args[i + 1])
@@ -149,8 +156,7 @@ def units(build, paths):
                 header = UNITY_INCLUDE.findall(f.read())
             found.setdefault(file, (header[0] if header else rel, file, args, "header", None))
         elif rel.startswith("@src/") and file.endswith((".cpp", ".cc", ".cxx", ".c")):
-            # outside the unity batches the build itself compiles it alone, with these flags; but
-            # with the precompiled headers before it, which it is checked without
+            # outside the unity batches the build itself compiles it alone, with these flags
             if built_with_pch(e):
                 found[file] = (shown(file), file, args, "source", object_of(e))
             else:
@@ -189,7 +195,7 @@ class Hashes:
     """Digests of files' contents; those the build folder holds (generated: batches, moc) with the
     checkout's and the build folder's paths written relatively, as other clones write them."""
 
-    def __init__(self, paths=None):
+    def __init__(self, paths):
         self.known = {}
         self.paths = paths
 
@@ -199,7 +205,7 @@ class Hashes:
             try:
                 with open(path, "rb") as f:
                     data = f.read()
-                if self.paths and self.paths.relative(path).startswith("@build"):
+                if self.paths.relative(path).startswith("@build"):
                     data = data.replace(self.paths.build.encode(), b"@build").replace(ROOT.encode(), b"@src")
                 h = hashlib.sha256(data).hexdigest()
             except OSError:
@@ -289,16 +295,25 @@ def main():
                 remember(unit, dependencies(f.read()))
         return name, None
 
+    batch_digests = {}
+
+    def batch_digest(obj):
+        """The digest of the files a batch's object included, each by its name and content."""
+        d = batch_digests.get(obj)
+        if d is None:
+            digest = hashlib.sha256()
+            for name, path in sorted((paths.relative(p), p) for p in batches[obj]):
+                digest.update(b"\0" + name.encode() + b"\0" + hashes.of(path).encode())
+            d = batch_digests[obj] = digest.hexdigest()
+        return d
+
     def recorded_digest(unit):
         """(name, the digest of what the compiler reads for the unit, the files it included)."""
         deps = batches.get(unit[4]) if unit[4] else None
         if deps:
-            # The files its unity batch included: a superset of the source's own includes, each
-            # by its name and content, with the compiler's version and the unit's flags.
-            digest = hashlib.sha256()
-            digest.update(key(unit).encode())
-            for name in sorted((paths.relative(d), d) for d in deps):
-                digest.update(b"\0" + name[0].encode() + b"\0" + hashes.of(name[1]).encode())
+            # The files its unity batch included, a superset of the source's own includes, with
+            # the compiler's version and the unit's flags.
+            digest = hashlib.sha256((key(unit) + "\0" + batch_digest(unit[4])).encode())
             return unit[0], digest.hexdigest(), deps
         return preprocessed(unit)
 
@@ -343,7 +358,7 @@ def main():
                 digests.pop(name, None)
                 print("FAILED alone: " + name + "\n" + error, flush=True)
     for unit in recorded:
-        # kept here too, so that the next run in this clone preprocesses nothing
+        # kept here too, so that the next run in this clone digests nothing
         remember(unit, included[unit[0]])
     if register:
         # the sources and headers of another run (a text given, the headers left out) stay
