@@ -16,6 +16,12 @@
 #include <map>
 #include <sqlite3.h>
 
+// SQLite's hook for the rows a statement is about to change (this build of SQLite has it; its
+// header declares it only to a program that says so).
+extern "C" void *sqlite3_preupdate_hook(sqlite3 *,
+                                        void (*)(void *, sqlite3 *, int, const char *, const char *, sqlite3_int64, sqlite3_int64),
+                                        void *);
+
 namespace db {
 
 namespace {
@@ -363,6 +369,8 @@ void Database::registerFunctions()
     sqlite3_create_function(db_, "qv_round", 2, f, nullptr, roundFunction, nullptr, nullptr);
     sqlite3_create_function(db_, "qv_number", 1, f, nullptr, numberFunction, nullptr, nullptr);
     sqlite3_update_hook(db_, &Database::rowChanged, this);
+    if (keepRowsDepth_ > 0)
+        watchRowChanges(true);
 }
 
 int Database::busy(void *self, int count)
@@ -399,15 +407,37 @@ int Database::logWritten(void *self, sqlite3 *connection, const char *schema, in
     return SQLITE_OK;
 }
 
+Database *Database::databaseOfSchema(Database *self, const char *schema)
+{
+    if (qstrcmp(schema, "MEMORY") == 0)
+        return gMemory;
+    if (qstrcmp(schema, "main") == 0 && !self->memory_)
+        return self;
+    return nullptr;
+}
+
+void Database::rowChanging(void *self, sqlite3 *, int, const char *schema, const char *table, sqlite3_int64 before,
+                           sqlite3_int64 after)
+{
+    // Called for every row a statement inserts, changes or deletes, an emptied table's too (with
+    // this hook SQLite empties a table row by row) and the rows a REPLACE pushes out.
+    if (keepRowsDepth_ <= 0)
+        return;
+    Database *const target = databaseOfSchema(static_cast<Database *>(self), schema);
+    if (!target) {
+        ++keepRowsEpoch_;  // a schema whose database is not known here: every row is read again
+        return;
+    }
+    target->forgetKeptRow(table, before);
+    if (after != before)
+        target->forgetKeptRow(table, after);
+}
+
 void Database::rowChanged(void *self, int op, const char *schema, const char *table, long long rowid)
 {
     if (op != SQLITE_INSERT)
         return;
-    Database *target = nullptr;
-    if (qstrcmp(schema, "MEMORY") == 0)
-        target = gMemory;
-    else if (qstrcmp(schema, "main") == 0 && !static_cast<Database *>(self)->memory_)
-        target = static_cast<Database *>(self);
+    Database *const target = databaseOfSchema(static_cast<Database *>(self), schema);
     if (!target || target->watches_.empty())
         return;
     const auto it = target->watches_.find(QByteArray(table).toUpper());
@@ -418,6 +448,93 @@ void Database::rowChanged(void *self, int op, const char *schema, const char *ta
         w.reused[rowid] = ++gRowSerial;
     else
         w.highest = rowid;
+}
+
+void Database::forgetKeptRowsBefore(const QString &sql)
+{
+    // The rows a statement inserts, changes or deletes are reported one by one (a trigger's too),
+    // and a new table, index or trigger changes no row there is; any other statement may change a
+    // table's structure, or every row of it, without a report.
+    if (keepRowsDepth_ <= 0)
+        return;
+    const QString word = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+    for (const char *rows : {"INSERT", "UPDATE", "DELETE", "REPLACE", "SELECT", "CREATE"})
+        if (word == QLatin1String(rows))
+            return;
+    ++keepRowsEpoch_;
+}
+
+std::string Database::keptRowsKey(QStringView table)
+{
+    // SQLite matches names by their ASCII letters only: so does this key.
+    std::string key = QStringView(table).toUtf8().toStdString();
+    for (char &c : key)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return key;
+}
+
+void Database::watchRowChanges(bool on)
+{
+    // MEMORY's handle may be lent to a folder connection for a while: its own is the one to watch.
+    if (sqlite3 *own = memory_ ? gMemoryOwn : db_)
+        sqlite3_preupdate_hook(own, on ? &Database::rowChanging : nullptr, this);
+}
+
+Database::KeepRows::KeepRows()
+{
+    if (keepRowsDepth_++ == 0) {
+        for (const auto &entry : registry())
+            if (const DatabasePtr d = entry.second.lock())
+                d->watchRowChanges(true);
+        if (gMemory)
+            gMemory->watchRowChanges(true);
+    }
+    ++keepRowsEpoch_;
+}
+
+Database::KeepRows::~KeepRows()
+{
+    ++keepRowsEpoch_;
+    if (--keepRowsDepth_ > 0)
+        return;
+    // Nothing kept outlives the last one: the memory goes back at once.
+    for (const auto &entry : registry())
+        if (const DatabasePtr d = entry.second.lock()) {
+            d->keptRows_.clear();
+            d->watchRowChanges(false);
+        }
+    if (gMemory) {
+        gMemory->keptRows_.clear();
+        gMemory->watchRowChanges(false);
+    }
+}
+
+Database::KeptRows *Database::keptRows(const std::string &key, size_t fields)
+{
+    if (keepRowsDepth_ <= 0)
+        return nullptr;
+    KeptRows &k = keptRows_[key];
+    if (k.epoch != keepRowsEpoch_ || k.fields != fields) {
+        k.rows.clear();
+        k.epoch = keepRowsEpoch_;
+        k.fields = fields;
+    }
+    return &k;
+}
+
+void Database::forgetKeptRow(const char *table, qint64 rowid)
+{
+    if (keptRows_.empty())
+        return;
+    std::string &key = changedKey_;
+    key.assign(table);
+    for (char &c : key)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    const auto it = keptRows_.find(key);
+    if (it != keptRows_.end())
+        it->second.rows.erase(rowid);
 }
 
 quint64 Database::rowSerial(const QString &tableKey)
@@ -442,6 +559,7 @@ bool Database::rowReusedSince(const QString &tableKey, qint64 rowid, quint64 ser
 
 void Database::exec(const QString &sql)
 {
+    forgetKeptRowsBefore(sql);
     if (writeRefusalArmed())
         checkWriteRefusal(connectionOf(*this), sql);
     execOn(connectionOf(*this), sql);
@@ -605,7 +723,7 @@ void Database::createTable(const QString &table, const std::vector<FieldDef> &fi
     exec(createTableSql(sqlName(table), table, fields));
     createIndexes(table, indexes);
     t.commit();
-    forgetShape(table);  // read while its indexes were being made
+    shapes_.erase(table.toUpper());  // read while its indexes were being made (a new table: no row of it is kept)
     touchAll();
 }
 
@@ -951,6 +1069,9 @@ void Database::emptyTable(const QString &table, bool restartAutoInc)
         s.step();
     }
     touchTable(real.toUpper());  // only this table's cursors read again
+    // Emptied without SQLite reporting each row: the rows kept of it go.
+    if (const auto kept = keptRows_.find(keptRowsKey(real)); kept != keptRows_.end())
+        kept->second.rows.clear();
 }
 
 void Database::restructure(const QString &table, const std::vector<FieldDef> &fields,

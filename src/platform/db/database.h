@@ -154,6 +154,34 @@ public:
         KeepOpen &operator=(const KeepOpen &) = delete;
     };
 
+    // While one lives (a calculation), the values the cursors read of a table's rows are kept by
+    // rowid for every cursor of the program and for the later walks of the same rows, instead of
+    // each cursor reading them again. A row is forgotten as SQLite reports each change of it made
+    // through any connection of the program, and every row after SQL statements, changes of
+    // structure, a rollback, an emptied table or a write SQLite reports of another schema.
+    class KeepRows {
+    public:
+        KeepRows();
+        ~KeepRows();
+        KeepRows(const KeepRows &) = delete;
+        KeepRows &operator=(const KeepRows &) = delete;
+    };
+    struct KeptRow {
+        std::vector<QVariant> values;  // by field, as the table stores them
+        std::vector<char> known;
+    };
+    struct KeptRows {
+        quint64 epoch = 0;
+        size_t fields = 0;
+        std::unordered_map<qint64, KeptRow> rows;
+    };
+    // The rows kept of the table `key` (its name in ASCII capitals, as UTF-8) of `fields` fields;
+    // null while no KeepRows lives.
+    KeptRows *keptRows(const std::string &key, size_t fields);
+    static std::string keptRowsKey(QStringView table);
+    static bool keepingRows() { return keepRowsDepth_ > 0; }
+    static void forgetKeptRowsBefore(const QString &sql);  // before SQL is run
+
     // A transaction around bulk work; nested uses join the outer one.
     class Transaction {
     public:
@@ -221,6 +249,11 @@ public:
 
 private:
     static inline quint64 bulkGeneration_ = 1;
+    static inline int keepRowsDepth_ = 0;
+    static inline quint64 keepRowsEpoch_ = 1;  // a new value forgets every row kept
+    std::unordered_map<std::string, KeptRows> keptRows_;
+    void forgetKeptRow(const char *table, qint64 rowid);
+    std::string changedKey_;  // forgetKeptRow's, kept for its capacity
     Database(const QString &folder, bool memory);
     void openConnection(Mode mode);
     void registerFunctions();
@@ -232,6 +265,9 @@ private:
                                 Database &target, const QString &to);
     void createIndexes(const QString &table, const std::vector<IndexDef> &indexes);
     static void rowChanged(void *self, int op, const char *schema, const char *table, long long rowid);
+    static void rowChanging(void *self, sqlite3 *, int op, const char *schema, const char *table, long long before, long long after);
+    static Database *databaseOfSchema(Database *self, const char *schema);
+    void watchRowChanges(bool on);
     static int busy(void *self, int count);
     static int logWritten(void *self, sqlite3 *connection, const char *schema, int frames);
     // One TRUNCATE checkpoint that waits on no one; true when the file then holds the whole log.
@@ -288,8 +324,13 @@ private:
         for (auto &entry : shapes_)
             entry.second.checkedAt = {-1, -1};
         schemaRowsVersion_ = {-1, -1};
+        ++keepRowsEpoch_;  // a rollback, or a change of structure
     }
-    void forgetShape(const QString &table) const { shapes_.erase(table.toUpper()); }  // the layer changes it
+    void forgetShape(const QString &table) const  // the layer changes it
+    {
+        shapes_.erase(table.toUpper());
+        ++keepRowsEpoch_;
+    }
 };
 
 using DatabasePtr = std::shared_ptr<Database>;

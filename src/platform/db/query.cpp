@@ -98,6 +98,7 @@ int Query::exec()
 {
     if (sql_.trimmed().isEmpty())
         throw Error(QStringLiteral("Istruzione SQL vuota"), Error::Kind::Sql);
+    Database::forgetKeptRowsBefore(sql_);
     Statement &s = db_->cached(sql_);
     StatementUse use(s);
     bindAll(s, named_, positional_);

@@ -293,6 +293,7 @@ void Table::loadDefinitions()
     pageRowsSql_.clear();
     deleteSql_ = nullptr;
     rowStmt_ = nullptr;
+    keptKey_.clear();
     pageValid_ = false;
     onChange_.assign(shape_->fields.size(), {});
     onGetText_.assign(shape_->fields.size(), {});

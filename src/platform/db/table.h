@@ -363,6 +363,11 @@ private:
     Field fieldSlow(const QString &name);
     int autoIncField_ = -1;
     mutable Statement *rowStmt_ = nullptr;  // the wanted fields of one row
+    // The rows a calculation keeps of this table for every cursor (Database::KeepRows), or null.
+    Database::KeptRows *keptRows() const;
+    mutable std::string keptKey_;
+    // The kept values of `fields` of row `rowid`, when every one is kept.
+    const Database::KeptRow *keptRow(Database::KeptRows *kept, qint64 rowid, const std::vector<int> &fields) const;
     const quint64 *gen_ = nullptr;     // the table's change counter in its database
 
     std::vector<qint64> rows_;         // rowids of the view, in index order

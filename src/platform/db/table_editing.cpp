@@ -139,7 +139,32 @@ void Table::post()
                                                                         QStringList(cols.size(), QStringLiteral("?")).join(','));
             statement = &db_->cached(sql);
         }
+        // The row a calculation keeps stays kept, with the values written as the table stores them.
+        // (not when the row's number itself is written)
+        Database::KeptRows *kept = inserting || (autoIncField_ >= 0 && std::count(written.begin(), written.end(), autoIncField_))
+            ? nullptr : keptRows();
+        Database::KeptRow keptRow;
+        if (kept) {
+            const auto it = kept->rows.find(rowid_);
+            if (it == kept->rows.end()) {
+                kept = nullptr;
+            } else {
+                keptRow = std::move(it->second);
+                kept->rows.erase(it);
+            }
+        }
         runWrite(*statement, written, inserting ? 0 : rowid_);
+        if (kept && shape_->insertsAsWritten && sqlite3_changes(db_->handle()) == 1) {
+            for (int f : written) {
+                QVariant v = record_[size_t(f)];
+                const bool sure = readBackAs(shape_->affinity[size_t(f)], v);
+                keptRow.known[size_t(f)] = sure;
+                if (sure)
+                    keptRow.values[size_t(f)] = std::move(v);
+            }
+            if (Database::KeptRows *now = keptRows())
+                now->rows[rowid_] = std::move(keptRow);
+        }
     }
     if (inserting) {
         rowid_ = sqlite3_last_insert_rowid(db_->handle());

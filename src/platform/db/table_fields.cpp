@@ -199,6 +199,15 @@ void Table::readOriginals(const std::vector<int> &fields) const
 {
     if (fields.empty())
         return;
+    // What a calculation keeps of the row is what it holds.
+    Database::KeptRows *kept = keptRows();
+    if (const Database::KeptRow *k = keptRow(kept, rowid_, fields)) {
+        for (int f : fields) {
+            assignStored(original_[size_t(f)], k->values[size_t(f)]);
+            originalKnown_[size_t(f)] = 1;
+        }
+        return;
+    }
     Statement *&s = const_cast<Table *>(this)->originalSql_[table_detail::FieldSetKey(0, fields)];
     if (!s) {
         QStringList cols;

@@ -27,6 +27,52 @@ QString Table::columnsSql(const std::vector<int> &fields) const
     return cols;
 }
 
+Database::KeptRows *Table::keptRows() const
+{
+    if (!Database::keepingRows())
+        return nullptr;
+    if (keptKey_.empty())
+        keptKey_ = Database::keptRowsKey(shape_->realName);
+    return db_->keptRows(keptKey_, shape_->fields.size());
+}
+
+const Database::KeptRow *Table::keptRow(Database::KeptRows *kept, qint64 rowid, const std::vector<int> &fields) const
+{
+    if (!kept)
+        return nullptr;
+    const auto it = kept->rows.find(rowid);
+    if (it == kept->rows.end())
+        return nullptr;
+    for (int f : fields)
+        if (!it->second.known[size_t(f)])
+            return nullptr;
+    return &it->second;
+}
+
+namespace {
+
+constexpr size_t kMaxKeptValues = 4'000'000;  // of a table: about 64 MB; the rows beyond are read again
+
+// Keeps what a statement gave of `fields` of row `rowid` (columns from 1, after the rowid).
+template <typename Value>
+void Keep(Database::KeptRows *kept, qint64 rowid, const std::vector<int> &fields, const Value &value)
+{
+    if (!kept || (kept->rows.size() * kept->fields >= kMaxKeptValues && !kept->rows.count(rowid)))
+        return;
+    Database::KeptRow &r = kept->rows[rowid];
+    if (r.values.empty()) {
+        r.values.resize(kept->fields);
+        r.known.assign(kept->fields, 0);
+    }
+    for (size_t c = 0; c < fields.size(); ++c) {
+        const size_t f = size_t(fields[c]);
+        assignStored(r.values[f], value(c));
+        r.known[f] = 1;
+    }
+}
+
+} // namespace
+
 bool Table::loadRecord(qint64 rowid, bool fromPage) const
 {
     if (rowid == 0) {
@@ -47,6 +93,12 @@ bool Table::loadRecord(qint64 rowid, bool fromPage) const
             assignStored(record_[f], pageData_[c][size_t(slot)]);
             have_[f] = haveStamp_;
         }
+    } else if (Database::KeptRows *kept = keptRows(); const Database::KeptRow *k = keptRow(kept, rowid, wantedList_)) {
+        forgetFields();
+        for (int f : wantedList_) {
+            assignStored(record_[size_t(f)], k->values[size_t(f)]);
+            have_[size_t(f)] = haveStamp_;
+        }
     } else {
         if (!rowStmt_ || rowStmtVersion_ != wantedVersion_) {
             rowStmt_ = &db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(columnsSql(wantedList_), sqlName_));
@@ -62,6 +114,7 @@ bool Table::loadRecord(qint64 rowid, bool fromPage) const
             rowStmt_->columnInto(int(c) + 1, record_[f]);
             have_[f] = haveStamp_;
         }
+        Keep(kept, rowid, wantedList_, [&](size_t c) -> const QVariant & { return record_[size_t(wantedList_[c])]; });
     }
     recordRowid_ = rowid;
     recordLoaded_ = true;
@@ -78,11 +131,20 @@ void Table::loadField(int index) const
     if (slot >= 0) {
         record_[size_t(index)] = pageValue(slot, index);
     } else if (recordRowid_ != 0) {
-        Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
-                                       .arg(shape_->selected[size_t(index)], sqlName_));
-        StatementUse use(s);
-        s.bind(1, qlonglong(recordRowid_));
-        record_[size_t(index)] = s.step() ? s.column(0) : QVariant();
+        Database::KeptRows *kept = keptRows();
+        const std::vector<int> one{index};
+        if (const Database::KeptRow *k = keptRow(kept, recordRowid_, one)) {
+            assignStored(record_[size_t(index)], k->values[size_t(index)]);
+        } else {
+            Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                                           .arg(shape_->selected[size_t(index)], sqlName_));
+            StatementUse use(s);
+            s.bind(1, qlonglong(recordRowid_));
+            const bool found = s.step();
+            record_[size_t(index)] = found ? s.column(0) : QVariant();
+            if (found)
+                Keep(kept, recordRowid_, one, [&](size_t) -> const QVariant & { return record_[size_t(index)]; });
+        }
     } else {
         record_[size_t(index)] = QVariant();
     }
@@ -230,7 +292,33 @@ void Table::fillPage(int index) const
     }
     pageRowids_.assign(size_t(count), 0);
     int slot = 0;
-    readPageRows(pageFields_, rows_.data() + from, count, [&](Statement &s, qint64 id) {
+    // The rows a calculation keeps with every field the page reads come from there; the others
+    // from the table, and are kept.
+    Database::KeptRows *kept = keptRows();
+    const qint64 *toRead = rows_.data() + from;
+    int reading = count;
+    std::vector<qint64> missing;
+    if (kept) {
+        for (int i = 0; i < count; ++i) {
+            const qint64 id = rows_[size_t(from + i)];
+            const Database::KeptRow *k = keptRow(kept, id, pageFields_);
+            if (!k) {
+                missing.push_back(id);
+                continue;
+            }
+            const auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(id, INT_MIN));
+            if (it == pageIndex_.end() || it->first != id || it->second >= 0)
+                continue;
+            it->second = slot;
+            pageRowids_[size_t(slot)] = id;
+            for (size_t c = 0; c < pageFields_.size(); ++c)
+                assignStored(pageData_[c][size_t(slot)], k->values[size_t(pageFields_[c])]);
+            ++slot;
+        }
+        toRead = missing.data();
+        reading = int(missing.size());
+    }
+    readPageRows(pageFields_, toRead, reading, [&](Statement &s, qint64 id) {
         auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(id, INT_MIN));
         if (it == pageIndex_.end() || it->first != id || it->second >= 0 || slot >= count)
             return;
@@ -238,6 +326,8 @@ void Table::fillPage(int index) const
         pageRowids_[size_t(slot)] = id;
         for (size_t c = 0; c < pageFields_.size(); ++c)
             s.columnInto(int(c) + 1, pageData_[c][size_t(slot)]);
+        const size_t at = size_t(slot);
+        Keep(kept, id, pageFields_, [&](size_t c) -> const QVariant & { return pageData_[c][at]; });
         ++slot;
     });
     pageRows_ = slot;
@@ -252,6 +342,7 @@ void Table::readPageColumns(const std::vector<int> &fields) const
     if (fields.empty())
         return;
     const size_t first = pageFields_.size();
+    Database::KeptRows *kept = keptRows();
     for (int f : fields) {
         pageColumn_[size_t(f)] = int(pageFields_.size());
         pageFields_.push_back(f);
@@ -264,6 +355,8 @@ void Table::readPageColumns(const std::vector<int> &fields) const
             return;
         for (size_t c = 0; c < fields.size(); ++c)
             s.columnInto(int(c) + 1, pageData_[first + c][size_t(it->second)]);
+        const size_t at = size_t(it->second);
+        Keep(kept, id, fields, [&](size_t c) -> const QVariant & { return pageData_[first + c][at]; });
     });
 }
 

@@ -302,6 +302,8 @@ EsitoCalcoloPratica EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra,
         const LetturaArchivi letturaArchivi(archivi, pratica.cArchivioPath);
         // every pass and its heat-loss elements open each of their cursors once
         const CursoriCalcolo cursori;
+        // and the rows they read stay read for the other cursors and the later passes
+        const db::Database::KeepRows righe;
 
         for (int L = n; L >= 1; --L) {
             const PassaggioCalcolo &p = passaggi[size_t(L - 1)];
