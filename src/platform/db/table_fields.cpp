@@ -226,6 +226,8 @@ void Table::readOriginals(const std::vector<int> &fields) const
             v = QVariant();  // the row is gone: the post says so
         originalKnown_[size_t(fields[c])] = 1;
     }
+    if (found)
+        table_detail::Keep(kept, rowid_, fields, [&](size_t c) -> const QVariant & { return original_[size_t(fields[c])]; });
 }
 
 QVariant Table::storageFor(size_t index, const QVariant &v) const

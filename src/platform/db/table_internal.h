@@ -5,6 +5,7 @@
 #include "platform/db/table.h"
 
 #include "platform/db/filter.h"
+#include "platform/db/values.h"
 
 #include <cstring>
 #include <memory>
@@ -58,6 +59,26 @@ inline std::string FieldSetKey(int kind, const std::vector<int> &fields)
     if (!fields.empty())
         std::memcpy(key.data() + sizeof(int), fields.data(), sizeof(int) * fields.size());
     return key;
+}
+
+constexpr size_t kMaxKeptValues = 4'000'000;  // of a table: about 64 MB; the rows beyond are read again
+
+// Keeps, for the calculation that keeps rows, `value(c)` as what row `rowid` holds in `fields[c]`.
+template <typename Value>
+void Keep(Database::KeptRows *kept, qint64 rowid, const std::vector<int> &fields, const Value &value)
+{
+    if (!kept || (kept->rows.size() * kept->fields >= kMaxKeptValues && !kept->rows.count(rowid)))
+        return;
+    Database::KeptRow &r = kept->rows[rowid];
+    if (r.values.empty()) {
+        r.values.resize(kept->fields);
+        r.known.assign(kept->fields, 0);
+    }
+    for (size_t c = 0; c < fields.size(); ++c) {
+        const size_t f = size_t(fields[c]);
+        assignStored(r.values[f], value(c));
+        r.known[f] = 1;
+    }
 }
 } // namespace table_detail
 

@@ -49,30 +49,6 @@ const Database::KeptRow *Table::keptRow(Database::KeptRows *kept, qint64 rowid, 
     return &it->second;
 }
 
-namespace {
-
-constexpr size_t kMaxKeptValues = 4'000'000;  // of a table: about 64 MB; the rows beyond are read again
-
-// Keeps what a statement gave of `fields` of row `rowid` (columns from 1, after the rowid).
-template <typename Value>
-void Keep(Database::KeptRows *kept, qint64 rowid, const std::vector<int> &fields, const Value &value)
-{
-    if (!kept || (kept->rows.size() * kept->fields >= kMaxKeptValues && !kept->rows.count(rowid)))
-        return;
-    Database::KeptRow &r = kept->rows[rowid];
-    if (r.values.empty()) {
-        r.values.resize(kept->fields);
-        r.known.assign(kept->fields, 0);
-    }
-    for (size_t c = 0; c < fields.size(); ++c) {
-        const size_t f = size_t(fields[c]);
-        assignStored(r.values[f], value(c));
-        r.known[f] = 1;
-    }
-}
-
-} // namespace
-
 bool Table::loadRecord(qint64 rowid, bool fromPage) const
 {
     if (rowid == 0) {
@@ -114,7 +90,7 @@ bool Table::loadRecord(qint64 rowid, bool fromPage) const
             rowStmt_->columnInto(int(c) + 1, record_[f]);
             have_[f] = haveStamp_;
         }
-        Keep(kept, rowid, wantedList_, [&](size_t c) -> const QVariant & { return record_[size_t(wantedList_[c])]; });
+        table_detail::Keep(kept, rowid, wantedList_, [&](size_t c) -> const QVariant & { return record_[size_t(wantedList_[c])]; });
     }
     recordRowid_ = rowid;
     recordLoaded_ = true;
@@ -143,7 +119,7 @@ void Table::loadField(int index) const
             const bool found = s.step();
             record_[size_t(index)] = found ? s.column(0) : QVariant();
             if (found)
-                Keep(kept, recordRowid_, one, [&](size_t) -> const QVariant & { return record_[size_t(index)]; });
+                table_detail::Keep(kept, recordRowid_, one, [&](size_t) -> const QVariant & { return record_[size_t(index)]; });
         }
     } else {
         record_[size_t(index)] = QVariant();
@@ -292,44 +268,85 @@ void Table::fillPage(int index) const
     }
     pageRowids_.assign(size_t(count), 0);
     int slot = 0;
-    // The rows a calculation keeps with every field the page reads come from there; the others
-    // from the table, and are kept.
+    // The rows a calculation keeps with every field the page reads come from there; of a row kept
+    // without some of them only the fields lacking are read; the others from the table. What is
+    // read is kept.
     Database::KeptRows *kept = keptRows();
     const qint64 *toRead = rows_.data() + from;
     int reading = count;
-    std::vector<qint64> missing;
+    std::vector<qint64> missing, partial;
+    std::vector<char> lacking(pageFields_.size(), 0);  // by page column: a partly kept row lacks it
+    const auto slotOf = [&](qint64 id) -> int * {
+        const auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(id, INT_MIN));
+        return it == pageIndex_.end() || it->first != id || it->second >= 0 || slot >= count ? nullptr : &it->second;
+    };
     if (kept) {
         for (int i = 0; i < count; ++i) {
             const qint64 id = rows_[size_t(from + i)];
-            const Database::KeptRow *k = keptRow(kept, id, pageFields_);
-            if (!k) {
+            const auto k = kept->rows.find(id);
+            if (k == kept->rows.end()) {
                 missing.push_back(id);
                 continue;
             }
-            const auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(id, INT_MIN));
-            if (it == pageIndex_.end() || it->first != id || it->second >= 0)
+            bool whole = true;
+            for (size_t c = 0; c < pageFields_.size(); ++c)
+                if (!k->second.known[size_t(pageFields_[c])]) {
+                    lacking[c] = 1;
+                    whole = false;
+                }
+            if (!whole) {
+                partial.push_back(id);
                 continue;
-            it->second = slot;
+            }
+            int *const at = slotOf(id);
+            if (!at)
+                continue;
+            *at = slot;
             pageRowids_[size_t(slot)] = id;
             for (size_t c = 0; c < pageFields_.size(); ++c)
-                assignStored(pageData_[c][size_t(slot)], k->values[size_t(pageFields_[c])]);
+                assignStored(pageData_[c][size_t(slot)], k->second.values[size_t(pageFields_[c])]);
             ++slot;
         }
         toRead = missing.data();
         reading = int(missing.size());
     }
     readPageRows(pageFields_, toRead, reading, [&](Statement &s, qint64 id) {
-        auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(id, INT_MIN));
-        if (it == pageIndex_.end() || it->first != id || it->second >= 0 || slot >= count)
+        int *const at = slotOf(id);
+        if (!at)
             return;
-        it->second = slot;
+        *at = slot;
         pageRowids_[size_t(slot)] = id;
         for (size_t c = 0; c < pageFields_.size(); ++c)
             s.columnInto(int(c) + 1, pageData_[c][size_t(slot)]);
-        const size_t at = size_t(slot);
-        Keep(kept, id, pageFields_, [&](size_t c) -> const QVariant & { return pageData_[c][at]; });
+        const size_t filled = size_t(slot);
+        table_detail::Keep(kept, id, pageFields_, [&](size_t c) -> const QVariant & { return pageData_[c][filled]; });
         ++slot;
     });
+    if (!partial.empty()) {
+        std::vector<int> fieldsLacking;
+        std::vector<size_t> columnsLacking;
+        for (size_t c = 0; c < pageFields_.size(); ++c)
+            if (lacking[c]) {
+                fieldsLacking.push_back(pageFields_[c]);
+                columnsLacking.push_back(c);
+            }
+        readPageRows(fieldsLacking, partial.data(), int(partial.size()), [&](Statement &s, qint64 id) {
+            const auto k = kept->rows.find(id);  // reading changes no row: still kept
+            int *const at = k == kept->rows.end() ? nullptr : slotOf(id);
+            if (!at)
+                return;
+            *at = slot;
+            pageRowids_[size_t(slot)] = id;
+            const size_t filled = size_t(slot);
+            for (size_t c = 0; c < pageFields_.size(); ++c)
+                if (!lacking[c])
+                    assignStored(pageData_[c][filled], k->second.values[size_t(pageFields_[c])]);
+            for (size_t j = 0; j < columnsLacking.size(); ++j)
+                s.columnInto(int(j) + 1, pageData_[columnsLacking[j]][filled]);
+            table_detail::Keep(kept, id, fieldsLacking, [&](size_t j) -> const QVariant & { return pageData_[columnsLacking[j]][filled]; });
+            ++slot;
+        });
+    }
     pageRows_ = slot;
     pageServed_ = 0;
     pageValid_ = true;
@@ -356,7 +373,7 @@ void Table::readPageColumns(const std::vector<int> &fields) const
         for (size_t c = 0; c < fields.size(); ++c)
             s.columnInto(int(c) + 1, pageData_[first + c][size_t(it->second)]);
         const size_t at = size_t(it->second);
-        Keep(kept, id, fields, [&](size_t c) -> const QVariant & { return pageData_[first + c][at]; });
+        table_detail::Keep(kept, id, fields, [&](size_t c) -> const QVariant & { return pageData_[first + c][at]; });
     });
 }
 

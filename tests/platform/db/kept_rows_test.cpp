@@ -2,6 +2,7 @@
 // what the database holds.
 #include "fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <sqlite3.h>
 #include <tuple>
@@ -200,4 +201,32 @@ TEST(RigheTenute, UnaRigaScrittaELettaDagliAltriCursoriComeLaTabellaLaConserva)
     ASSERT_TRUE(b.locate(QStringLiteral("IDUNICO"), 6));
     EXPECT_EQ(b.field(QStringLiteral("NOME")).asString(), QStringLiteral("Città"));
     EXPECT_EQ(b.field(QStringLiteral("VALORE")).value().typeId(), QMetaType::Double);
+}
+
+// Rows kept with some fields only, by a cursor that read fewer of them: the next cursor's pages
+// take those from the kept rows and read the others.
+TEST(RigheTenute, UnCursoreCheLeggeAltriCampiDelleRigheTenuteInParte)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const db::DatabasePtr d = db::Database::openFolder(dir.path(), db::Database::Mode::Create);
+    CreaValori(*d, 300);
+    const db::Database::KeepRows righe;
+    db::Table pochi(d, kValori);
+    pochi.open();
+    std::vector<double> valori;
+    for (pochi.first(); !pochi.eof(); pochi.next())
+        if (pochi.field(QStringLiteral("IDUNICO")).asInteger() % 3 == 0)
+            valori.push_back(pochi.field(QStringLiteral("VALORE")).asDouble());
+    ASSERT_EQ(valori.size(), 100u);
+    Modifica(*d, 150, QStringLiteral("Cambiata"), 12.5);
+    db::Table tutti(d, kValori);
+    tutti.open();
+    EXPECT_EQ(Percorso(tutti), Contenuto(*d));
+    tutti.last();
+    std::vector<Riga> indietro;
+    for (; !tutti.bof(); tutti.prior())
+        indietro.push_back(Corrente(tutti));
+    std::reverse(indietro.begin(), indietro.end());
+    EXPECT_EQ(indietro, Contenuto(*d));
 }
