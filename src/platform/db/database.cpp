@@ -464,13 +464,18 @@ void Database::forgetKeptRowsBefore(const QString &sql)
     ++keepRowsEpoch_;
 }
 
-std::string Database::keptRowsKey(QStringView table)
+// SQLite matches names by their ASCII letters only: so do the kept rows' keys.
+static void asciiCapitals(std::string &name)
 {
-    // SQLite matches names by their ASCII letters only: so does this key.
-    std::string key = QStringView(table).toUtf8().toStdString();
-    for (char &c : key)
+    for (char &c : name)
         if (c >= 'a' && c <= 'z')
             c = char(c - 'a' + 'A');
+}
+
+std::string Database::keptRowsKey(QStringView table)
+{
+    std::string key = table.toUtf8().toStdString();
+    asciiCapitals(key);
     return key;
 }
 
@@ -529,9 +534,7 @@ void Database::forgetKeptRow(const char *table, qint64 rowid)
         return;
     std::string &key = changedKey_;
     key.assign(table);
-    for (char &c : key)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
+    asciiCapitals(key);
     const auto it = keptRows_.find(key);
     if (it != keptRows_.end())
         it->second.rows.erase(rowid);
@@ -723,7 +726,7 @@ void Database::createTable(const QString &table, const std::vector<FieldDef> &fi
     exec(createTableSql(sqlName(table), table, fields));
     createIndexes(table, indexes);
     t.commit();
-    shapes_.erase(table.toUpper());  // read while its indexes were being made (a new table: no row of it is kept)
+    forgetShape(table);  // read while its indexes were being made
     touchAll();
 }
 
@@ -1069,9 +1072,6 @@ void Database::emptyTable(const QString &table, bool restartAutoInc)
         s.step();
     }
     touchTable(real.toUpper());  // only this table's cursors read again
-    // Emptied without SQLite reporting each row: the rows kept of it go.
-    if (const auto kept = keptRows_.find(keptRowsKey(real)); kept != keptRows_.end())
-        kept->second.rows.clear();
 }
 
 void Database::restructure(const QString &table, const std::vector<FieldDef> &fields,

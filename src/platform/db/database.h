@@ -157,8 +157,9 @@ public:
     // While one lives (a calculation), the values the cursors read of a table's rows are kept by
     // rowid for every cursor of the program and for the later walks of the same rows, instead of
     // each cursor reading them again. A row is forgotten as SQLite reports each change of it made
-    // through any connection of the program, and every row after SQL statements, changes of
-    // structure, a rollback, an emptied table or a write SQLite reports of another schema.
+    // through any connection of the program (an emptied table's rows too), and every row after a
+    // statement that may change a structure or rows unreported, a rollback, or a write SQLite
+    // reports of another schema.
     class KeepRows {
     public:
         KeepRows();
@@ -326,11 +327,7 @@ private:
         schemaRowsVersion_ = {-1, -1};
         ++keepRowsEpoch_;  // a rollback, or a change of structure
     }
-    void forgetShape(const QString &table) const  // the layer changes it
-    {
-        shapes_.erase(table.toUpper());
-        ++keepRowsEpoch_;
-    }
+    void forgetShape(const QString &table) const { shapes_.erase(table.toUpper()); }  // the layer changes it
 };
 
 using DatabasePtr = std::shared_ptr<Database>;
