@@ -224,6 +224,91 @@ void BM_FindKeyThenNextOnCompoundIndex(benchmark::State &state)
 }
 BENCHMARK(BM_FindKeyThenNextOnCompoundIndex)->Unit(benchmark::kMicrosecond);
 
+// What SQLite itself spends, below any layer of ours, on the two things a calculation does most
+// and cannot share: preparing a statement that reads some fields of a row, and writing some
+// fields of a wide row. The tables have the shape of the project's: REAL fields, a key index.
+QByteArray wideTableSql(int fields)
+{
+    QByteArray sql = "CREATE TABLE T (";
+    for (int i = 0; i < fields; ++i)
+        sql += (i ? ",\"CAMPO" : "\"CAMPO") + QByteArray::number(i) + "\" FLOAT";
+    return sql + ")";
+}
+
+// One first preparation of a read of N fields of a row by its number, as the cursors' statements
+// are made (each field as an expression, the statement kept): its cost grows with N.
+void BM_PrepareReadOfNFieldsRawSqlite(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    sqlite3 *h = nullptr;
+    sqlite3_open(":memory:", &h);
+    sqlite3_exec(h, wideTableSql(n).constData(), nullptr, nullptr, nullptr);
+    QByteArray sql = "SELECT rowid";
+    for (int i = 0; i < n; ++i)
+        sql += ",+\"CAMPO" + QByteArray::number(i) + "\"";
+    sql += " FROM T WHERE rowid = ?1";
+    for (auto _ : state) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v3(h, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
+            state.SkipWithError("prepare failed");
+        sqlite3_finalize(st);
+    }
+    state.counters["fields"] = n;
+    sqlite3_close(h);
+}
+BENCHMARK(BM_PrepareReadOfNFieldsRawSqlite)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// 2,000 updates of 18 of the 102 fields of an element's row, by its number, in one transaction of
+// a folder database (its log as the program keeps it), committed: what a calculation's element
+// results cost the file at least.
+void BM_Update18Of102FieldsRawSqlite(benchmark::State &state)
+{
+    constexpr int kFields = 102, kRows = 2000, kWritten = 18;
+    QTemporaryDir dir;
+    sqlite3 *h = nullptr;
+    sqlite3_open((dir.path() + QStringLiteral("/TABELLE.DB")).toUtf8().constData(), &h);
+    sqlite3_exec(h, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(h, wideTableSql(kFields).constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(h, "CREATE UNIQUE INDEX \"T$pk$\" ON T (\"CAMPO0\", \"CAMPO1\", \"CAMPO2\");"
+                    "CREATE INDEX \"T$ix$CodIndex\" ON T (\"CAMPO2\")", nullptr, nullptr, nullptr);
+    QByteArray sql = "INSERT INTO T VALUES (?";
+    for (int i = 1; i < kFields; ++i)
+        sql += ",?";
+    sqlite3_stmt *ins = nullptr;
+    sqlite3_prepare_v2(h, (sql + ")").constData(), -1, &ins, nullptr);
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    for (int r = 0; r < kRows; ++r) {
+        for (int i = 0; i < kFields; ++i)
+            sqlite3_bind_double(ins, i + 1, r * 1000.0 + i + 0.25);
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(ins);
+    sql = "UPDATE T SET ";
+    for (int i = 0; i < kWritten; ++i)
+        sql += (i ? ",\"CAMPO" : "\"CAMPO") + QByteArray::number(10 + i) + "\" = ?";
+    sqlite3_stmt *upd = nullptr;
+    sqlite3_prepare_v2(h, (sql + " WHERE rowid = ?").constData(), -1, &upd, nullptr);
+    double v = 0;
+    for (auto _ : state) {
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        for (int r = 0; r < kRows; ++r) {
+            for (int i = 0; i < kWritten; ++i)
+                sqlite3_bind_double(upd, i + 1, v += 0.37);
+            sqlite3_bind_int64(upd, kWritten + 1, 1 + (r * 7) % kRows);
+            if (sqlite3_step(upd) != SQLITE_DONE)
+                state.SkipWithError("update failed");
+            sqlite3_reset(upd);
+        }
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+    sqlite3_finalize(upd);
+    sqlite3_close(h);
+}
+BENCHMARK(BM_Update18Of102FieldsRawSqlite)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
