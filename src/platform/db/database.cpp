@@ -481,38 +481,35 @@ std::string Database::keptRowsKey(QStringView table)
 
 void Database::watchRowChanges(bool on)
 {
+    if (!on)
+        keptRows_.clear();  // rows no longer watched are no longer known
     // MEMORY's handle may be lent to a folder connection for a while: its own is the one to watch.
     if (sqlite3 *own = memory_ ? gMemoryOwn : db_)
         sqlite3_preupdate_hook(own, on ? &Database::rowChanging : nullptr, this);
 }
 
+void Database::watchEveryConnection(bool on)
+{
+    for (const auto &entry : registry())
+        if (const DatabasePtr d = entry.second.lock())
+            d->watchRowChanges(on);
+    if (gMemory)
+        gMemory->watchRowChanges(on);
+}
+
 Database::KeepRows::KeepRows()
 {
-    if (keepRowsDepth_++ == 0) {
-        for (const auto &entry : registry())
-            if (const DatabasePtr d = entry.second.lock())
-                d->watchRowChanges(true);
-        if (gMemory)
-            gMemory->watchRowChanges(true);
-    }
+    if (keepRowsDepth_++ == 0)
+        watchEveryConnection(true);
     ++keepRowsEpoch_;
 }
 
 Database::KeepRows::~KeepRows()
 {
     ++keepRowsEpoch_;
-    if (--keepRowsDepth_ > 0)
-        return;
     // Nothing kept outlives the last one: the memory goes back at once.
-    for (const auto &entry : registry())
-        if (const DatabasePtr d = entry.second.lock()) {
-            d->keptRows_.clear();
-            d->watchRowChanges(false);
-        }
-    if (gMemory) {
-        gMemory->keptRows_.clear();
-        gMemory->watchRowChanges(false);
-    }
+    if (--keepRowsDepth_ == 0)
+        watchEveryConnection(false);
 }
 
 Database::KeptRows *Database::keptRows(const std::string &key, size_t fields)

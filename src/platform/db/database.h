@@ -268,7 +268,9 @@ private:
     static void rowChanged(void *self, int op, const char *schema, const char *table, long long rowid);
     static void rowChanging(void *self, sqlite3 *, int op, const char *schema, const char *table, long long before, long long after);
     static Database *databaseOfSchema(Database *self, const char *schema);
-    void watchRowChanges(bool on);
+    void watchRowChanges(bool on);  // off: its kept rows go
+    // Every open database's rows watched, or no longer.
+    static void watchEveryConnection(bool on);
     static int busy(void *self, int count);
     static int logWritten(void *self, sqlite3 *connection, const char *schema, int frames);
     // One TRUNCATE checkpoint that waits on no one; true when the file then holds the whole log.

@@ -276,9 +276,14 @@ void Table::fillPage(int index) const
     int reading = count;
     std::vector<qint64> missing, partial;
     std::vector<char> lacking(pageFields_.size(), 0);  // by page column: a partly kept row lacks it
-    const auto slotOf = [&](qint64 id) -> int * {
+    // The page's next slot for row `id`, or -1 when the page does not wait for it.
+    const auto claimSlot = [&](qint64 id) -> int {
         const auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(id, INT_MIN));
-        return it == pageIndex_.end() || it->first != id || it->second >= 0 || slot >= count ? nullptr : &it->second;
+        if (it == pageIndex_.end() || it->first != id || it->second >= 0 || slot >= count)
+            return -1;
+        it->second = slot;
+        pageRowids_[size_t(slot)] = id;
+        return slot++;
     };
     if (kept) {
         for (int i = 0; i < count; ++i) {
@@ -298,29 +303,23 @@ void Table::fillPage(int index) const
                 partial.push_back(id);
                 continue;
             }
-            int *const at = slotOf(id);
-            if (!at)
+            const int filled = claimSlot(id);
+            if (filled < 0)
                 continue;
-            *at = slot;
-            pageRowids_[size_t(slot)] = id;
             for (size_t c = 0; c < pageFields_.size(); ++c)
-                assignStored(pageData_[c][size_t(slot)], k->second.values[size_t(pageFields_[c])]);
-            ++slot;
+                assignStored(pageData_[c][size_t(filled)], k->second.values[size_t(pageFields_[c])]);
         }
         toRead = missing.data();
         reading = int(missing.size());
     }
     readPageRows(pageFields_, toRead, reading, [&](Statement &s, qint64 id) {
-        int *const at = slotOf(id);
-        if (!at)
+        const int at = claimSlot(id);
+        if (at < 0)
             return;
-        *at = slot;
-        pageRowids_[size_t(slot)] = id;
+        const size_t filled = size_t(at);
         for (size_t c = 0; c < pageFields_.size(); ++c)
-            s.columnInto(int(c) + 1, pageData_[c][size_t(slot)]);
-        const size_t filled = size_t(slot);
+            s.columnInto(int(c) + 1, pageData_[c][filled]);
         table_detail::Keep(kept, id, pageFields_, [&](size_t c) -> const QVariant & { return pageData_[c][filled]; });
-        ++slot;
     });
     if (!partial.empty()) {
         std::vector<int> fieldsLacking;
@@ -332,19 +331,16 @@ void Table::fillPage(int index) const
             }
         readPageRows(fieldsLacking, partial.data(), int(partial.size()), [&](Statement &s, qint64 id) {
             const auto k = kept->rows.find(id);  // reading changes no row: still kept
-            int *const at = k == kept->rows.end() ? nullptr : slotOf(id);
-            if (!at)
+            const int at = k == kept->rows.end() ? -1 : claimSlot(id);
+            if (at < 0)
                 return;
-            *at = slot;
-            pageRowids_[size_t(slot)] = id;
-            const size_t filled = size_t(slot);
+            const size_t filled = size_t(at);
             for (size_t c = 0; c < pageFields_.size(); ++c)
                 if (!lacking[c])
                     assignStored(pageData_[c][filled], k->second.values[size_t(pageFields_[c])]);
             for (size_t j = 0; j < columnsLacking.size(); ++j)
                 s.columnInto(int(j) + 1, pageData_[columnsLacking[j]][filled]);
             table_detail::Keep(kept, id, fieldsLacking, [&](size_t j) -> const QVariant & { return pageData_[columnsLacking[j]][filled]; });
-            ++slot;
         });
     }
     pageRows_ = slot;
