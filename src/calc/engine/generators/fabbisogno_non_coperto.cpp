@@ -31,13 +31,15 @@ void AggiungiAlGeneratore(db::Table &pesi, int indice, int mese, int servizio, d
     }
 }
 
-QString Kwh(double mj)
+QString Numero(double v)
 {
-    return QLocale(QLocale::Italian, QLocale::Italy).toString(mj / 3.6, 'f', 2);
+    return QLocale(QLocale::Italian, QLocale::Italy).toString(v, 'f', 2);
 }
 
-// "gennaio 12,34 kWh, febbraio ..." over the months with uncovered heat.
-QString MesiScoperti(const Mensili &scoperto, const NomiMesi &mesi, double &totale)
+QString Kwh(double mj) { return Numero(mj / 3.6); }
+
+// "nov 12,34 kWh" for each month with uncovered heat; `totale` sums them, MJ.
+QStringList MesiScoperti(const Mensili &scoperto, const NomiMesi &mesi, double &totale)
 {
     QStringList parti;
     for (int m = 0; m < 12; ++m) {
@@ -46,7 +48,30 @@ QString MesiScoperti(const Mensili &scoperto, const NomiMesi &mesi, double &tota
         totale += scoperto[m];
         parti << QStringLiteral("%1 %2 kWh").arg(mesi[m].trimmed().toLower(), Kwh(scoperto[m]));
     }
-    return parti.join(QStringLiteral(", "));
+    return parti;
+}
+
+// The error list keeps descriptions of a bounded length: the items go after the prefix in as
+// many entries as they need.
+constexpr int kLunghezzaDescrizione = 250;
+
+void AggiungiVoci(StatoCalcolo &s, qint64 impianto, const QString &prefisso, const QStringList &voci,
+                  const QString &separatore)
+{
+    QString riga = prefisso;
+    bool vuota = true;
+    for (const QString &v : voci) {
+        if (!vuota && riga.size() + separatore.size() + v.size() > kLunghezzaDescrizione) {
+            AggiungiErroreCalcolo(s.pratica.DBISAMTableERRORI, riga, int(impianto),
+                                  QLatin1String(kCodiceErroreFabbisognoNonCoperto));
+            riga = prefisso;
+            vuota = true;
+        }
+        riga += (vuota ? QString() : separatore) + v;
+        vuota = false;
+    }
+    AggiungiErroreCalcolo(s.pratica.DBISAMTableERRORI, riga, int(impianto),
+                          QLatin1String(kCodiceErroreFabbisognoNonCoperto));
 }
 
 } // namespace
@@ -80,36 +105,43 @@ void SegnalaFabbisognoNonCoperto(StatoCalcolo &s)
     if (s.TabDATI->field(QStringLiteral("RESISTENZAELETTRICA")).asBool())
         return;
     double totaleRsc = 0, totaleAcs = 0;
-    const QString rsc = s.ImpiantoAssente ? QString() : MesiScoperti(s.QResistenzaRsc, s.MesiH, totaleRsc);
-    const QString acs = MesiScoperti(s.QResistenzaAcs, s.MesiH, totaleAcs);
+    const QStringList rsc = s.ImpiantoAssente ? QStringList() : MesiScoperti(s.QResistenzaRsc, s.MesiH, totaleRsc);
+    const QStringList acs = MesiScoperti(s.QResistenzaAcs, s.MesiH, totaleAcs);
     if (rsc.isEmpty() && acs.isEmpty())
         return;
 
-    db::Table &g = *s.TabGeneratori;
-    QStringList nomi;
-    double potenza = 0;
-    for (g.first(); !g.eof(); g.next()) {
-        nomi << QStringLiteral("[%1]").arg(Testo(g, "DESCRIZIONE"));
-        potenza += g.field(QStringLiteral("POTENZANOMINALE")).asDouble();
-    }
-    const QLocale italiano(QLocale::Italian, QLocale::Italy);
-    const QString generatori = nomi.isEmpty()
-        ? QStringLiteral("non ha generatori che forniscano il calore richiesto")
-        : QStringLiteral("ha i generatori %1, di potenza nominale complessiva %2 kW, che non forniscono tutto il "
-                         "calore richiesto")
-              .arg(nomi.join(QStringLiteral(", ")), italiano.toString(potenza, 'f', 2));
+    const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
+    const QString nome = QStringLiteral("L'impianto [%1]").arg(Testo(s.TabImpianti, "DESCRIZIONEBREVE").left(80));
     QStringList servizi;
     if (!rsc.isEmpty())
-        servizi << QStringLiteral("per il riscaldamento %1 kWh (%2)").arg(Kwh(totaleRsc), rsc);
+        servizi << QStringLiteral("%1 kWh per il riscaldamento").arg(Kwh(totaleRsc));
     if (!acs.isEmpty())
-        servizi << QStringLiteral("per l'ACS %1 kWh (%2)").arg(Kwh(totaleAcs), acs);
-    const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
-    AggiungiErroreCalcolo(
-        s.pratica.DBISAMTableERRORI,
-        QStringLiteral("L'impianto [%1] %2: calore non fornito %3. "
-                       "Aumentare la potenza nominale dei generatori, aggiungere un generatore all'impianto oppure "
-                       "applicare l'integrazione termica con resistenza elettrica (\"Parametri e opzioni\": \"Applica "
-                       "integrazione termica\")")
-            .arg(Testo(s.TabImpianti, "DESCRIZIONEBREVE"), generatori, servizi.join(QStringLiteral("; "))),
-        int(impianto), QLatin1String(kCodiceErroreFabbisognoNonCoperto));
+        servizi << QStringLiteral("%1 kWh per l'ACS").arg(Kwh(totaleAcs));
+    AggiungiVoci(s, impianto,
+                 nome + QStringLiteral(": i generatori non forniscono tutto il calore richiesto, calore non fornito "),
+                 servizi, QStringLiteral(" e "));
+
+    db::Table &g = *s.TabGeneratori;
+    QStringList generatori;
+    double potenza = 0;
+    for (g.first(); !g.eof(); g.next()) {
+        generatori << QStringLiteral("[%1]").arg(Testo(g, "DESCRIZIONE"));
+        potenza += g.field(QStringLiteral("POTENZANOMINALE")).asDouble();
+    }
+    if (generatori.isEmpty())
+        AggiungiVoci(s, impianto, nome + QStringLiteral(" non ha generatori"), {}, {});
+    else
+        AggiungiVoci(s, impianto,
+                     nome + QStringLiteral(", potenza nominale complessiva %1 kW dei generatori: ").arg(Numero(potenza)),
+                     generatori, QStringLiteral(", "));
+    if (!rsc.isEmpty())
+        AggiungiVoci(s, impianto, nome + QStringLiteral(", calore non fornito per il riscaldamento: "), rsc,
+                     QStringLiteral("; "));
+    if (!acs.isEmpty())
+        AggiungiVoci(s, impianto, nome + QStringLiteral(", calore non fornito per l'ACS: "), acs, QStringLiteral("; "));
+    AggiungiVoci(s, impianto,
+                 nome + QStringLiteral(": aumentare la potenza nominale dei generatori, aggiungere un generatore "
+                                       "oppure applicare l'integrazione termica (\"Parametri e opzioni\": "
+                                       "\"Applica integrazione termica\")"),
+                 {}, {});
 }

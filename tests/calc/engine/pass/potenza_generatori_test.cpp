@@ -13,6 +13,7 @@
 #include "support/comune_digitato.h"
 #include "support/documento_prova.h"
 
+#include <QRegularExpression>
 #include <QVariantList>
 
 #include <algorithm>
@@ -153,10 +154,18 @@ protected:
                 minimoCoperto = std::min(minimoCoperto, senza.indici.EPglNren);
             } else {
                 ++bloccati;
-                ASSERT_EQ(senza.nonCoperto.size(), 1) << caso;
-                const QString &e = senza.nonCoperto.front();
-                EXPECT_TRUE(e.contains(QStringLiteral("[%1]").arg(impianto))) << e.toStdString();
-                EXPECT_TRUE(e.contains(QStringLiteral("calore non fornito"))) << e.toStdString();
+                // every entry names the plant; together they give its generators, the heat of
+                // every month and the remedy
+                for (const QString &e : senza.nonCoperto) {
+                    EXPECT_TRUE(e.contains(QStringLiteral("L'impianto [%1]").arg(impianto))) << e.toStdString();
+                    EXPECT_LT(e.size(), 250) << e.toStdString();
+                }
+                const QString tutto = senza.nonCoperto.join(QLatin1Char('\n'));
+                for (const QString &g : nomiGeneratori_)
+                    EXPECT_TRUE(tutto.contains(QStringLiteral("[%1]").arg(g))) << tutto.toStdString();
+                EXPECT_TRUE(tutto.contains(QStringLiteral("aumentare la potenza nominale"))) << tutto.toStdString();
+                EXPECT_TRUE(tutto.contains(QStringLiteral("integrazione termica"))) << tutto.toStdString();
+                EXPECT_NEAR(SommaMesi(senza.nonCoperto), mancante, 0.01 * 13) << tutto.toStdString();
                 EXPECT_GT(mancante, 0.01) << caso;
                 // the integration gives what the generators do not
                 EXPECT_NEAR(con.integrazione, con.richiesto - con.fornito, 0.01 * con.richiesto / 100 + 0.05) << caso;
@@ -179,6 +188,26 @@ protected:
             EXPECT_GE(i.EPgl, minimoCoperto - 0.005) << "potenza " << i.fattore;
     }
 
+    // The heat of the months listed by the entries "..., calore non fornito per ...: nov 1.234,56
+    // kWh; dic ...", kWh.
+    static double SommaMesi(const QStringList &voci)
+    {
+        double somma = 0;
+        const QRegularExpression mese(QStringLiteral("([a-z]+) ([0-9.]+,[0-9]{2}) kWh"));
+        for (const QString &v : voci) {
+            const int dopo = v.indexOf(QStringLiteral("calore non fornito per "));
+            if (dopo < 0 || !v.contains(QStringLiteral(": "), Qt::CaseSensitive))
+                continue;
+            const QString mesi = v.mid(v.indexOf(QStringLiteral(": "), dopo) + 2);
+            for (auto it = mese.globalMatch(mesi); it.hasNext();) {
+                QString n = it.next().captured(2);
+                somma += n.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            }
+        }
+        return somma;
+    }
+
+    QStringList nomiGeneratori_;
     double riferimento_ = -1;
     std::unique_ptr<DocumentoProva> documento_;
 };
@@ -194,6 +223,7 @@ TEST_F(PotenzaGeneratori, CaldaiaDellEsempio)
         EXPECT_TRUE(e.locate(QStringLiteral("IDUNICO"), generatori().field("IDIMPIANTO").asInteger()));
         return e.field("DESCRIZIONEBREVE").asString().trimmed();
     }();
+    nomiGeneratori_ << generatori().field("DESCRIZIONE").asString().trimmed();
     const double limite = LimiteCombustione(chiavi[0]);
     Tabella([&](double kw) { ImpostaGeneratore(chiavi[0], {{"POTENZANOMINALE", kw}}); }, limite, impianto);
 }
