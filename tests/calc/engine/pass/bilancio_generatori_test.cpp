@@ -14,6 +14,7 @@
 
 #include <QVariantList>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -36,6 +37,19 @@ struct Variante {
     double limite;
     std::function<void(Pratica &, qint64 generatore)> imposta;
 };
+
+// The generator's rows of energy in, over the energy itself: a heat pump on electricity gives
+// them as primary energy, heating at FC_EPNR + FC_EPR and hot water at FC_EPNR per kWh.
+struct Divisori {
+    double rsc = 1, acs = 1;
+};
+Divisori DivisoriIngresso(db::Table &g)
+{
+    if (g.field("TIPOGENERATORE").asString() != QLatin1String("POMPA DI CALORE")
+        || !g.field("COMBUSTIBILE").asString().toUpper().contains(QStringLiteral("ELETTRICIT")))
+        return {};
+    return {g.field("FC_EPNR").asDouble() + g.field("FC_EPR").asDouble(), g.field("FC_EPNR").asDouble()};
+}
 
 class BilancioGeneratori : public testing::Test {
 protected:
@@ -89,8 +103,13 @@ protected:
             const std::string nome = g.field("DESCRIZIONE").asString().toStdString();
             const Mensili uscitaH = Riga(chiave, kUscitaRscGeneratore, impianto);
             const Mensili uscitaW = Riga(chiave, kUscitaAcsGeneratore, impianto);
-            const Mensili ingressoH = Riga(chiave, kIngressoRsc, impianto);
-            const Mensili ingressoW = Riga(chiave, kIngressoAcs, impianto);
+            const Divisori divisori = DivisoriIngresso(g);
+            Mensili ingressoH = Riga(chiave, kIngressoRsc, impianto);
+            Mensili ingressoW = Riga(chiave, kIngressoAcs, impianto);
+            for (int m = 0; m < 12; ++m) {
+                ingressoH[m] /= divisori.rsc;
+                ingressoW[m] /= divisori.acs;
+            }
             const Mensili eta = Riga(chiave, kRendimentoGeneratore, impianto);
             for (int m = 0; m < 12; ++m) {
                 fornitoH[m] += uscitaH[m];
@@ -120,6 +139,25 @@ protected:
     std::unique_ptr<DocumentoProva> documento_;
 };
 
+// A second generator of the plant, a copy of `g` with its own key, after it in the plant's order.
+qint64 CopiaGeneratore(Pratica &p, qint64 g, const Valori &altri)
+{
+    db::Table &t = p.DBISAMTableGENERATORE;
+    EXPECT_TRUE(t.locate(QStringLiteral("IDUNICO"), g));
+    std::vector<std::pair<QString, QVariant>> campi;
+    for (const db::FieldDef &d : t.fieldDefs())
+        if (d.name != QLatin1String("IDUNICO"))
+            campi.emplace_back(d.name, t.field(d.name).value());
+    t.append();
+    for (const auto &[nome, valore] : campi)
+        t.field(nome).setValue(valore);
+    t.field(QStringLiteral("ORDINE")).setInteger(t.field(QStringLiteral("ORDINE")).asInteger() + 1);
+    t.post();
+    const qint64 copia = t.field(QStringLiteral("IDUNICO")).asInteger();
+    Imposta(t, altri);
+    return copia;
+}
+
 void Tipo(Pratica &p, qint64 g, const char *tipo, const char *combustibile, const Valori &altri = {})
 {
     db::Table &t = p.DBISAMTableGENERATORE;
@@ -127,6 +165,27 @@ void Tipo(Pratica &p, qint64 g, const char *tipo, const char *combustibile, cons
     Imposta(t, {{"TIPOGENERATORE", QString::fromUtf8(tipo)}, {"COMBUSTIBILE", QString::fromUtf8(combustibile)}});
     if (!altri.empty())
         Imposta(t, altri);
+}
+
+// A map of a heat pump's figures by the hot and cold source temperatures, °C.
+void Mappa(db::Table &mappa, qint64 g, std::initializer_list<std::array<double, 3>> punti)
+{
+    for (const auto &[caldo, freddo, valore] : punti)
+        Aggiungi(mappa, {{"IDGENERATORE", g}, {"TSORGENTECALDA", int(caldo)}, {"TSORGENTEFREDDA", int(freddo)},
+                         {"VALORE", valore}});
+}
+
+// An electric water-to-water heat pump on ground water at 10 °C, delivering at 35 °C and 45 °C.
+void PompaCalore(Pratica &p, qint64 g)
+{
+    Tipo(p, g, "POMPA DI CALORE", "Elettricità",
+         {{"PDC_TIPOLOGIAPOMPA", "1"}, {"PDC_FONTESORGFREDDA", "4"}, {"PDC_T_SORGFREDDA", 10},
+          {"PDC_T_POZZOCALDO_H", 35}, {"PDC_T_POZZOCALDO_W", 45}, {"PDC_T_FREDDA_OFF", -20}, {"PDC_T_CALDA_OFF", 60},
+          {"PDC_TIPOFUNZIONAMENTO", "1"}, {"FLUIDOTERMOVETTORE", "Acqua"}, {"PDC_FATTORECC", 0.9},
+          {"PDC_FATTORECD", 0.25}, {"PDC_PN_AUX_ESTERNI", 50}, {"METODO_PDC", 1}, {"FC_EPNR", 1.95},
+          {"FC_EPR", 0.47}});
+    Mappa(p.DBISAMTablePDCPOTENZETERMICHE, g, {{35, 0, 8}, {35, 10, 10}, {45, 0, 7}, {45, 10, 9}});
+    Mappa(p.DBISAMTablePDCCOP, g, {{35, 0, 4}, {35, 10, 5}, {45, 0, 3}, {45, 10, 4}});
 }
 
 TEST_F(BilancioGeneratori, OgniTipoDiGeneratore)
@@ -148,6 +207,23 @@ TEST_F(BilancioGeneratori, OgniTipoDiGeneratore)
          }},
         {"generatore a biomassa", kLimitePellets,
          [](Pratica &p, qint64 g) { Tipo(p, g, "GENERATORE A BIOMASSA", "Pellets"); }},
+        {"pompa di calore", 308.15 / 25, PompaCalore},
+        {"cogeneratore", kLimiteMetano,
+         [](Pratica &p, qint64 g) {
+             // two units for heating, the sample's boiler after them for the rest and hot water
+             CopiaGeneratore(p, g, {});
+             // a storage the units charge: their coverage is not bounded by the table of sizes
+             db::Table &nodi = p.DBISAMTableEDIFICIO;
+             ASSERT_TRUE(nodi.locate(QStringLiteral("IDUNICO"), p.DBISAMTableGENERATORE.field("IDIMPIANTO").asInteger()));
+             Imposta(nodi, {{"ACCUMULATOREVOLUME", 3000}});
+             Tipo(p, g, "COGENERATORE", "Metano",
+                  {{"CG_METODOCALCOLO", 1}, {"SERVIZIO_ACS", false}, {"B2_TMANDATAESERCIZIO", 70},
+                   {"B2_TRITORNOESERCIZIO", 50}});
+             for (int unita = 0; unita < 2; ++unita)
+                 Aggiungi(p.DBISAMTableCOGENERATORI,
+                          {{"IDGENERATORE", g}, {"MODULOATTIVO", true}, {"P_TH_OUT_NOM", 1.0}, {"P_EL_OUT_NOM", 0.5},
+                           {"ETA_TH_NOM", 0.55}, {"ETA_EL_NOM", 0.30}});
+         }},
     };
     for (const Variante &v : varianti) {
         NuovoEsempio();
