@@ -23,6 +23,7 @@ namespace {
 // Rows of the monthly results, kWh once the calculation ends.
 constexpr int kUscitaRscGeneratore = -1, kUscitaAcsGeneratore = -2, kRendimentoGeneratore = 19,
               kIngressoRsc = 27, kIngressoAcs = 28, kUscitaRscImpianto = 18, kUscitaAcsImpianto = 22;
+constexpr int kSolareRsc = -8, kSolareAcs = -9, kProduzioneFotovoltaico = 250;
 constexpr qint64 kChiaveIntegrazione = -999990;
 
 // What a generator can give of the energy into it, as a fraction: the fuel's PCS/PCI for
@@ -92,8 +93,13 @@ protected:
         db::Table &g = p().DBISAMTableGENERATORE;
         g.first();
         const qint64 impianto = g.field("IDIMPIANTO").asInteger();
-        const Mensili richiestoH = Riga(-2, kUscitaRscImpianto, impianto);
-        const Mensili richiestoW = Riga(-2, kUscitaAcsImpianto, impianto);
+        Mensili richiestoH = Riga(-2, kUscitaRscImpianto, impianto);
+        Mensili richiestoW = Riga(-2, kUscitaAcsImpianto, impianto);
+        if (!primoRichiesto_) {
+            primoRichiesto_ = true;
+            richiestoEsempioH_ = richiestoH;
+            richiestoEsempioW_ = richiestoW;
+        }
         Mensili fornitoH = Integrazione(21, fP), fornitoW = Integrazione(24, fP);
         double caloreTotale = 0;
         for (g.first(); !g.eof(); g.next()) {
@@ -101,6 +107,23 @@ protected:
                 continue;
             const qint64 chiave = -10 * g.field("IDUNICO").asInteger();
             const std::string nome = g.field("DESCRIZIONE").asString().toStdString();
+            if (g.field("TIPOGENERATORE").asString() == QLatin1String("SOLARE TERMICO")) {
+                // The collectors give their heat before the generators share what is left: with
+                // theirs, the heat is the sample's whole need.
+                const Mensili solareH = Riga(chiave, kSolareRsc, impianto), solareW = Riga(chiave, kSolareAcs, impianto);
+                double solare = 0;
+                for (int m = 0; m < 12; ++m) {
+                    fornitoH[m] += solareH[m];
+                    fornitoW[m] += solareW[m];
+                    solare += solareH[m] + solareW[m];
+                }
+                EXPECT_GT(solare, 0) << nome;
+                richiestoH = richiestoEsempioH_;
+                richiestoW = richiestoEsempioW_;
+                continue;
+            }
+            if (g.field("TIPOGENERATORE").asString() == QLatin1String("FOTOVOLTAICO"))
+                EXPECT_GT(Riga(chiave, kProduzioneFotovoltaico, impianto)[6], 0) << nome;
             const Mensili uscitaH = Riga(chiave, kUscitaRscGeneratore, impianto);
             const Mensili uscitaW = Riga(chiave, kUscitaAcsGeneratore, impianto);
             const Divisori divisori = DivisoriIngresso(g);
@@ -135,6 +158,9 @@ protected:
         }
     }
 
+    // The sample's own plant rows, the first variant's.
+    bool primoRichiesto_ = false;
+    Mensili richiestoEsempioH_{}, richiestoEsempioW_{};
     ServiziArchivi servizi_;  // the biomass and cogeneration calculators, as the program registers them
     std::unique_ptr<DocumentoProva> documento_;
 };
@@ -223,6 +249,27 @@ TEST_F(BilancioGeneratori, OgniTipoDiGeneratore)
                  Aggiungi(p.DBISAMTableCOGENERATORI,
                           {{"IDGENERATORE", g}, {"MODULOATTIVO", true}, {"P_TH_OUT_NOM", 1.0}, {"P_EL_OUT_NOM", 0.5},
                            {"ETA_TH_NOM", 0.55}, {"ETA_EL_NOM", 0.30}});
+         }},
+        {"solare termico prima della caldaia", kLimiteMetano,
+         [](Pratica &p, qint64 g) {
+             const qint64 solare = CopiaGeneratore(
+                 p, g,
+                 {{"TIPOGENERATORE", "SOLARE TERMICO"}, {"DESCRIZIONE", "Collettori solari"}, {"METODO_SOLARE", 1},
+                  {"ST_SUPERFICIE", 4}, {"INCLINAZIONE", 30}, {"AZIMUT", 0}, {"FATTOREOMBREGGIATURA", 1},
+                  {"POTENZANOMINALE", 0}, {"ORDINE", p.DBISAMTableGENERATORE.field("ORDINE").asInteger() - 2}});
+             for (const auto &[fabbisogno, fsol] : {std::pair{1000.0, 0.4}, std::pair{20000.0, 0.2}})
+                 Aggiungi(p.DBISAMTableSOLAREMETODOA,
+                          {{"IDGENERATORE", solare}, {"FABBISOGNOAPPLICATO", fabbisogno}, {"FSOL", fsol},
+                           {"QPAR", 30.0}});
+         }},
+        {"fotovoltaico con la caldaia", kLimiteMetano,
+         [](Pratica &p, qint64 g) {
+             CopiaGeneratore(p, g,
+                             {{"TIPOGENERATORE", "FOTOVOLTAICO"}, {"DESCRIZIONE", "Moduli fotovoltaici"},
+                              {"SERVIZIO_RSC", false}, {"SERVIZIO_ACS", false}, {"COMBUSTIBILE", "Elettricità"},
+                              {"FV_SUPERFICIE", 20}, {"FV_FATTOREPOTENZA", 0.15}, {"FV_FATTOREEFFICIENZA", 0.75},
+                              {"INCLINAZIONE", 30}, {"AZIMUT", 0}, {"FATTOREOMBREGGIATURA", 1},
+                              {"QUOTE_FV_AUTOMATICHE", true}, {"POTENZANOMINALE", 0}});
          }},
     };
     for (const Variante &v : varianti) {
