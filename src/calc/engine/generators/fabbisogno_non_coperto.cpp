@@ -76,18 +76,26 @@ void AggiungiVoci(StatoCalcolo &s, qint64 impianto, const QString &prefisso, con
 
 } // namespace
 
-void AffidaScopertoUltimoGeneratore(db::Table &generatori, db::Table &pesi, bool acsLocale, Mensili &fabbisognoRsc,
-                                    Mensili &fabbisognoAcs)
+UltimiGeneratori UltimiGeneratoriServizio(db::Table &generatori, bool acsLocale)
 {
-    int ultimoRsc = 0, ultimoAcs = 0, indice = 1;
+    UltimiGeneratori u;
+    int indice = 1;
     for (generatori.first(); !generatori.eof(); generatori.next(), ++indice) {
         if (!(generatori.field(QStringLiteral("POTENZANOMINALE")).asDouble() > 0))
             continue;
         if (generatori.field(QStringLiteral("SERVIZIO_RSC")).asBool())
-            ultimoRsc = indice;
+            u.rsc = indice;
         if (generatori.field(QStringLiteral("SERVIZIO_ACS")).asBool() && !acsLocale)
-            ultimoAcs = indice;
+            u.acs = indice;
     }
+    return u;
+}
+
+void AffidaScopertoUltimoGeneratore(db::Table &generatori, db::Table &pesi, bool acsLocale, Mensili &fabbisognoRsc,
+                                    Mensili &fabbisognoAcs)
+{
+    const UltimiGeneratori u = UltimiGeneratoriServizio(generatori, acsLocale);
+    const int ultimoRsc = u.rsc, ultimoAcs = u.acs;
     for (int m = 0; m < 12; ++m) {
         if (ultimoRsc > 0 && fabbisognoRsc[m] > 0) {
             AggiungiAlGeneratore(pesi, ultimoRsc, m + 1, 1, fabbisognoRsc[m]);

@@ -12,6 +12,13 @@ namespace db {
 class Table;
 }
 
+// The index (1-based, in the plant's order) of the last generator with power of each service;
+// 0 when none has.
+struct UltimiGeneratori {
+    int rsc = 0, acs = 0;
+};
+UltimiGeneratori UltimiGeneratoriServizio(db::Table &generatori, bool acsLocale);
+
 // Reference passes: what the split left in `fabbisognoRsc` and `fabbisognoAcs` goes to the last
 // generator with power of each service (its row of `pesi` grows, or one is added), and the needs
 // left become 0. `generatori` shows the plant's generators in their order.

@@ -45,16 +45,55 @@ void LeggiFabbisogniImpianto(StatoCalcolo &s, qint64 impianto, bool acsLocale, M
         *uscitaAcs = s.FabbisogniDaRipartireAcs;
 }
 
+// Whether the split left nothing a generator of the service could have taken.
+bool Coperto(const StatoCalcolo &s, const UltimiGeneratori &ultimi)
+{
+    for (int m = 0; m < 12; ++m)
+        if ((ultimi.rsc > 0 && s.FabbisogniDaRipartireRsc[m] > kScopertoTrascurabileMJ)
+            || (ultimi.acs > 0 && s.FabbisogniDaRipartireAcs[m] > kScopertoTrascurabileMJ))
+            return false;
+    return true;
+}
+
 int Ripartisci(StatoCalcolo &s, bool acsLocale)
 {
     GiorniRidotti ridotti(s);
-    const int raggiunti = RipartisciFabbisognoPerPotenza(s.pratica, s.MesiH, s.GiorniMeseH, s.GiorniH,
-                                                         s.FabbisogniDaRipartireRsc, s.FabbisogniDaRipartireAcs,
-                                                         *s.TabGeneratori, s.TabPesiMese, acsLocale);
-    // A reference building's generators cover its need whatever the real ones' power.
-    if (!s.SuffissoCampi.isEmpty())
-        AffidaScopertoUltimoGeneratore(*s.TabGeneratori, s.TabPesiMese, acsLocale, s.FabbisogniDaRipartireRsc,
-                                       s.FabbisogniDaRipartireAcs);
+    const Mensili rsc = s.FabbisogniDaRipartireRsc, acs = s.FabbisogniDaRipartireAcs;
+    const auto dividi = [&](double scala) {
+        s.FabbisogniDaRipartireRsc = rsc;
+        s.FabbisogniDaRipartireAcs = acs;
+        return RipartisciFabbisognoPerPotenza(s.pratica, s.MesiH, s.GiorniMeseH, s.GiorniH, s.FabbisogniDaRipartireRsc,
+                                              s.FabbisogniDaRipartireAcs, *s.TabGeneratori, s.TabPesiMese, acsLocale,
+                                              scala);
+    };
+    int raggiunti = dividi(1);
+    if (s.SuffissoCampi.isEmpty())
+        return raggiunti;
+    // A reference building's generators cover its need whatever the real ones' power: where
+    // these fall short, their powers grow together, in their own proportions, to the least that
+    // covers it, so a smaller real generator never changes the reference building.
+    const UltimiGeneratori ultimi = UltimiGeneratoriServizio(*s.TabGeneratori, acsLocale);
+    if (!Coperto(s, ultimi)) {
+        constexpr double kScalaMassima = 1e9;
+        double basso = 1, alto = 2;
+        while (alto <= kScalaMassima && (dividi(alto), !Coperto(s, ultimi))) {
+            basso = alto;
+            alto *= 2;
+        }
+        if (alto <= kScalaMassima) {
+            for (int passo = 0; passo < 48 && alto - basso > 1e-9 * alto; ++passo) {
+                const double medio = (basso + alto) / 2;
+                dividi(medio);
+                (Coperto(s, ultimi) ? alto : basso) = medio;
+            }
+            raggiunti = dividi(alto);
+        } else {
+            raggiunti = dividi(1);  // a month without days of service: no power covers it
+        }
+    }
+    // What no power covers goes to the last generator of the service.
+    AffidaScopertoUltimoGeneratore(*s.TabGeneratori, s.TabPesiMese, acsLocale, s.FabbisogniDaRipartireRsc,
+                                   s.FabbisogniDaRipartireAcs);
     return raggiunti;
 }
 
@@ -237,7 +276,7 @@ double LeggiFabbisognoPesiMese(db::Table &pesi, int idGeneratore, int mese, int 
 
 int RipartisciFabbisognoPerPotenza(Pratica &pratica, const NomiMesi &mesi, const GiorniMensili &giorniAcs,
                                    const GiorniMensili &giorniRsc, Mensili &fabbisognoRsc, Mensili &fabbisognoAcs,
-                                   db::Table &generatori, db::Table &pesi, bool acsLocale)
+                                   db::Table &generatori, db::Table &pesi, bool acsLocale, double scala)
 {
     pesi.close();
     pesi.database()->emptyTable(pesi.tableName());
@@ -287,7 +326,8 @@ int RipartisciFabbisognoPerPotenza(Pratica &pratica, const NomiMesi &mesi, const
     bool ancora = true;
     while (ancora && k <= n) {
         const Generatore &g = elenco[k - 1];
-        if (g.potenza > 0) {
+        const double potenza = g.potenza * scala;
+        if (potenza > 0) {
             ancora = false;
             const bool rsc = g.codice == 1 || g.codice == 3, acs = g.codice == 2 || g.codice == 3;
             for (int m = 0; m < 12; ++m) {
@@ -305,8 +345,8 @@ int RipartisciFabbisognoPerPotenza(Pratica &pratica, const NomiMesi &mesi, const
                                               int(g.id), QStringLiteral("13"));
                     } else {
                         const double ore = 24.0 * giorni;
-                        const double fc = S / ore / (3.6 * g.potenza);
-                        const double e = ore * g.potenza * 3.6;
+                        const double fc = S / ore / (3.6 * potenza);
+                        const double e = ore * potenza * 3.6;
                         if (fc >= 1) {
                             if (g.codice == 1) {
                                 fabbisognoRsc[m] -= e * kh;

@@ -12,6 +12,8 @@
 #include "../progetto_motore.h"
 #include "support/comune_digitato.h"
 #include "support/documento_prova.h"
+#include "support/servizi_archivi_prova.h"
+#include "../varianti_esempio.h"
 
 #include <QRegularExpression>
 #include <QVariantList>
@@ -120,7 +122,12 @@ protected:
 
     // Calculates every power of the table with and without the integration and checks that no
     // heat is lost and that no figure is better than one where the power covers the need.
-    void Tabella(const std::function<void(double)> &potenza, double limiteRendimento, const QString &impianto)
+    // `riferimentoCostante`: one generator, whose power cannot move the reference building at
+    // all. With several the reference building shares its need among them by their powers, as
+    // the real one; below the power that covers its need (a fifth of the real one's covers far
+    // less than the reference building's) they grow in their proportions: the same figure.
+    void Tabella(const std::function<void(double)> &potenza, double limiteRendimento, const QString &impianto,
+                 bool riferimentoCostante)
     {
         const double fattori[] = {0.1, 0.2, 0.35, 0.5, 0.7, 0.85, 1.0, 1.2, 1.5, 2, 5, 10};
         const double richiesta = PotenzaFabbisogno();
@@ -165,7 +172,8 @@ protected:
                     EXPECT_TRUE(tutto.contains(QStringLiteral("[%1]").arg(g))) << tutto.toStdString();
                 EXPECT_TRUE(tutto.contains(QStringLiteral("aumentare la potenza nominale"))) << tutto.toStdString();
                 EXPECT_TRUE(tutto.contains(QStringLiteral("integrazione termica"))) << tutto.toStdString();
-                EXPECT_NEAR(SommaMesi(senza.nonCoperto), mancante, 0.01 * 13) << tutto.toStdString();
+                // each month of the entries and of the rows is rounded to the hundredth
+                EXPECT_NEAR(SommaMesi(senza.nonCoperto), mancante, 0.005 * 12 * 6) << tutto.toStdString();
                 EXPECT_GT(mancante, 0.01) << caso;
                 // the integration gives what the generators do not
                 EXPECT_NEAR(con.integrazione, con.richiesto - con.fornito, 0.01 * con.richiesto / 100 + 0.05) << caso;
@@ -176,10 +184,13 @@ protected:
                 integrati.push_back({f, con.indici.EPglNren});
             }
             // the reference building has its own generators, of whatever power its need asks
-            if (riferimento_ < 0)
-                riferimento_ = con.indici.EPglNrenRiferimento;
-            EXPECT_NEAR(senza.indici.EPglNrenRiferimento, riferimento_, 0.005) << caso;
-            EXPECT_NEAR(con.indici.EPglNrenRiferimento, riferimento_, 0.005) << caso;
+            EXPECT_GT(con.indici.EPglNrenRiferimento, 0) << caso;
+            EXPECT_NEAR(senza.indici.EPglNrenRiferimento, con.indici.EPglNrenRiferimento, 0.005) << caso;
+            if (riferimentoCostante || f <= 0.2) {
+                if (riferimento_ < 0)
+                    riferimento_ = con.indici.EPglNrenRiferimento;
+                EXPECT_NEAR(con.indici.EPglNrenRiferimento, riferimento_, 0.005) << caso;
+            }
         }
         EXPECT_GT(coperti, 0);
         EXPECT_GT(bloccati, 0);
@@ -208,6 +219,7 @@ protected:
     }
 
     QStringList nomiGeneratori_;
+    ServiziArchivi servizi_;  // as the program registers them
     double riferimento_ = -1;
     std::unique_ptr<DocumentoProva> documento_;
 };
@@ -225,7 +237,30 @@ TEST_F(PotenzaGeneratori, CaldaiaDellEsempio)
     }();
     nomiGeneratori_ << generatori().field("DESCRIZIONE").asString().trimmed();
     const double limite = LimiteCombustione(chiavi[0]);
-    Tabella([&](double kw) { ImpostaGeneratore(chiavi[0], {{"POTENZANOMINALE", kw}}); }, limite, impianto);
+    Tabella([&](double kw) { ImpostaGeneratore(chiavi[0], {{"POTENZANOMINALE", kw}}); }, limite, impianto, true);
+}
+
+// A heat pump first and the sample's boiler after it, each of half the power of the table.
+TEST_F(PotenzaGeneratori, PompaDiCaloreECaldaia)
+{
+    const std::vector<qint64> chiavi = Chiavi();
+    ASSERT_EQ(chiavi.size(), 1u);
+    const qint64 caldaia = CopiaGeneratore(p(), chiavi[0], {{"DESCRIZIONE", "Caldaia di integrazione"}});
+    PompaCalore(p(), chiavi[0]);
+    ImpostaGeneratore(chiavi[0], {{"DESCRIZIONE", "Pompa di calore"}});
+    ASSERT_TRUE(Calcola().eseguito);
+    nomiGeneratori_ << "Pompa di calore" << "Caldaia di integrazione";
+    const QString impianto = [&] {
+        db::Table &e = p().DBISAMTableEDIFICIO;
+        EXPECT_TRUE(e.locate(QStringLiteral("IDUNICO"), generatori().field("IDIMPIANTO").asInteger()));
+        return e.field("DESCRIZIONEBREVE").asString().trimmed();
+    }();
+    Tabella(
+        [&](double kw) {
+            ImpostaGeneratore(chiavi[0], {{"POTENZANOMINALE", kw / 2}});
+            ImpostaGeneratore(caldaia, {{"POTENZANOMINALE", kw / 2}});
+        },
+        0, impianto, false);
 }
 
 }  // namespace
