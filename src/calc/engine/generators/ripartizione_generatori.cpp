@@ -471,7 +471,9 @@ int ContaGeneratoriSuccessivi(db::Table &generatori, qint64 impianto, int serviz
 
 void CediFabbisognoNonCopertoPdc(StatoCalcolo &s)
 {
-    if (s.RiferimentoStandard || !ETipo(s, tipo_generatore::kPompaCalore))
+    // A reference building's heat pump gives its whole share at the reference efficiency: none
+    // is left to hand over.
+    if (!s.SuffissoCampi.isEmpty() || !ETipo(s, tipo_generatore::kPompaCalore))
         return;
     const qint64 impianto = ImpiantoCorrente(s);
     const qint64 chiave = ChiaveGeneratore(s);

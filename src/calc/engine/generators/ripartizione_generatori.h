@@ -36,6 +36,7 @@ double LeggiFabbisognoPesiMese(db::Table &pesi, int idGeneratore, int mese, int 
 // (1 heating, else hot water); all those after it when none does.
 int ContaGeneratoriSuccessivi(db::Table &generatori, qint64 impianto, int servizio, qint64 generatore);
 
-// After a heat pump's steps: the heat it left uncovered goes to the next generator of the
-// service (the last of the plant when none serves it).
+// After a heat pump's steps in the real building: the heat it left uncovered goes to the next
+// generator of the service, on top of that one's share; without one it is the plant's uncovered
+// heat.
 void CediFabbisognoNonCopertoPdc(StatoCalcolo &s);

@@ -200,12 +200,16 @@ TEST_F(Ripartizione, CaloreNonCopertoDallaPompaDiCalore)
         int servizio;
         double quotaPrima;  // the boiler's January share before the handover; 0 for none
         double attesoCaldaia, attesoResistenza;
+        const char *suffisso = "";
     } casi[] = {
         // the boiler gives its own share and what the heat pump left: neither is lost
         {"alla caldaia che segue, oltre la sua quota", true, 1, 300, 800, 0},
         {"alla caldaia che segue, senza quota", true, 1, 0, 500, 0},
         {"acqua calda dall'ultima pompa di calore alla resistenza", false, 2, 0, 0, 500},
         {"riscaldamento dall'ultima pompa di calore alla resistenza", false, 1, 0, 0, 500},
+        // the reference building's heat pump gives its whole share at the reference efficiency
+        {"nulla nel passaggio di riferimento", true, 1, 300, 300, 0, "_2021"},
+        {"nulla alla resistenza nel passaggio di riferimento", false, 2, 0, 0, 0, "_2021"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -222,6 +226,7 @@ TEST_F(Ripartizione, CaloreNonCopertoDallaPompaDiCalore)
             AggiungiRigaPesiMese(stato->TabPesiMese, 1, 2, c.servizio, 1, 1, c.quotaPrima);
         Generatore("POMPA DI CALORE", {{"SERVIZIO_RSC", true}, {"SERVIZIO_ACS", true}}, 1);
         stato->IndiceGeneratore = 1;
+        stato->SuffissoCampi = QLatin1String(c.suffisso);
         stato->QHNonCopertoPdc = c.servizio == 1 ? Mese(0, 500) : Mensili{};
         stato->QWNonCopertoPdc = c.servizio == 2 ? Mese(0, 500) : Mensili{};
         CediFabbisognoNonCopertoPdc(*stato);
