@@ -120,6 +120,8 @@ private:
     // empty when it has none) and its handle kept.
     void tabellaConservata(QByteArrayView nome,
                            const std::function<void(const QString &nome, std::vector<CoppiaDXF> &&coppie)> &record);
+    // A table kept whole as read (VPORT, VIEW, UCS), its records' handles taken.
+    void tabellaComeLetta(QByteArrayView nome, std::vector<std::vector<CoppiaDXF>> &record);
     // A table the program does not use: its records, new names only.
     void recordConservati(QByteArrayView nome, std::vector<std::vector<CoppiaDXF>> &record);
     void gestoreConservato(QByteArrayView valore, std::vector<std::int64_t> &gestori);

@@ -7,6 +7,7 @@
 #include "cad/draw/blocchi.h"
 #include "cad/draw/estensioni.h"
 #include "cad/files/colori_dxf.h"
+#include "cad/files/gruppi_estensione.h"
 #include "cad/files/perdite_formato.h"
 #include "cad/files/righe_dxf.h"
 #include "cad/files/unita_disegno.h"
@@ -147,6 +148,17 @@ std::int64_t ScrittoreDXF::gestoreTabella(const QString &chiave)
     return letto != ctx_.Conservati.GestoriTabelle.constEnd() ? letto.value() : gestoreInventato();
 }
 
+void ScrittoreDXF::scriviTabellaComeLetta(const char *nome, const char *sottoclasse,
+                                          const std::vector<std::vector<CoppiaDXF>> &record)
+{
+    if (record.empty())
+        return;
+    inizioTabella(nome, record.size());
+    for (const std::vector<CoppiaDXF> &coppie : record)
+        scriviRecordConservato(coppie, sottoclasse, QString(), gestoreLetto(coppie), true);
+    u_.coppia(0, "ENDTAB");
+}
+
 std::int64_t ScrittoreDXF::inizioTabella(const char *nome, std::size_t voci)
 {
     u_.coppia(0, "TABLE");
@@ -166,7 +178,7 @@ std::int64_t ScrittoreDXF::inizioTabella(const char *nome, std::size_t voci)
 }
 
 std::int64_t ScrittoreDXF::recordTabella(const char *parola, const char *sottoclasse, const QString &nome,
-                                         std::int64_t gestore)
+                                         std::int64_t gestore, const std::vector<CoppiaDXF> &gruppi)
 {
     u_.coppia(0, parola);
     if (!conSottoclassi())
@@ -175,6 +187,9 @@ std::int64_t ScrittoreDXF::recordTabella(const char *parola, const char *sottocl
     if (gestore <= 0)
         gestore = gestoreTabella(ChiaveGestoreTabella(tabella_, nome));
     u_.esadecimale(stileQuota ? 105 : 5, gestore);
+    if (conOggetti())
+        for (const CoppiaDXF &c : gruppi)
+            u_.testo(c.Codice, c.Valore);
     u_.esadecimale(330, testaTabella_);
     if (sottoclasse) {
         u_.coppia(100, "AcDbSymbolTableRecord");
@@ -187,6 +202,7 @@ void ScrittoreDXF::ScriviTabelleDXF()
 {
     u_.coppia(0, "SECTION");
     u_.coppia(2, "TABLES");
+    scriviTabellaComeLetta("VPORT", "AcDbViewportTableRecord", ctx_.Conservati.FinestreVista);
     // The application table: "ACAD", then those of the file the drawing came from. Handles and
     // subclass markers belong to the versions from R13 on: a file of the older form with them
     // does not load in other readers.
@@ -283,6 +299,8 @@ void ScrittoreDXF::ScriviTabelleDXF()
             scriviRecordConservato(coppie, "AcDbTextStyleTableRecord", QString(), gestoreLetto(coppie));
         u_.coppia(0, "ENDTAB");
     }
+    scriviTabellaComeLetta("VIEW", "AcDbViewTableRecord", ctx_.Conservati.VisteNominate);
+    scriviTabellaComeLetta("UCS", "AcDbUCSTableRecord", ctx_.Conservati.SistemiUtente);
     // The dimension styles of the file, which its kept dimensions name.
     if (!ctx_.Conservati.StiliQuota.empty()) {
         inizioTabella("DIMSTYLE", ctx_.Conservati.StiliQuota.size());
@@ -327,14 +345,16 @@ void ScrittoreDXF::ScriviTabellaBlocchiDXF()
     }
     inizioTabella("BLOCK_RECORD", std::size_t(nomi.size()));
     for (const QString &nome : nomi) {
-        recordBlocchi_.insert(chiaveBlocco(nome), recordTabella("BLOCK_RECORD", "AcDbBlockTableRecord", nome));
-        u_.testo(2, nome);
-        // What the file's record held besides: the layout of a space (340), the units and
-        // flags, extended data.
+        // What the file's record held besides: its extension dictionary (where a draw-order
+        // table hangs), the layout of a space (340), the units and flags, extended data.
         const auto letto = ctx_.Conservati.RecordBlocchi.constFind(chiaveBlocco(nome));
-        if (letto != ctx_.Conservati.RecordBlocchi.constEnd())
-            for (const CoppiaDXF &c : *letto)
-                u_.testo(c.Codice, c.Valore);
+        const bool conLetto = letto != ctx_.Conservati.RecordBlocchi.constEnd();
+        const std::vector<CoppiaDXF> gruppi = conLetto ? GruppiDiEstensione(*letto) : std::vector<CoppiaDXF>();
+        recordBlocchi_.insert(chiaveBlocco(nome), recordTabella("BLOCK_RECORD", "AcDbBlockTableRecord", nome, 0, gruppi));
+        u_.testo(2, nome);
+        if (conLetto)
+            for (std::size_t i = gruppi.size(); i < letto->size(); ++i)
+                u_.testo((*letto)[i].Codice, (*letto)[i].Valore);
     }
     u_.coppia(0, "ENDTAB");
 }

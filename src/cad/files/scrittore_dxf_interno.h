@@ -66,8 +66,15 @@ private:
     // One kept table record: its handle and owner as the file written wants them (`gestore` when
     // given), `nome` in its group 2 (when not empty), the references to other objects of the file
     // read left out but a line type's to the styles this file writes with the handles read.
+    // With `riferimenti` (a table kept whole) its extension dictionary, its reactors and its
+    // references to other records go back as read while the objects are written.
     void scriviRecordConservato(const std::vector<CoppiaDXF> &coppie, const char *sottoclasse, const QString &nome,
-                                std::int64_t gestore = 0);
+                                std::int64_t gestore = 0, bool riferimenti = false);
+    // A table kept whole as read (VPORT, VIEW, UCS), when the file read had it.
+    void scriviTabellaComeLetta(const char *nome, const char *sottoclasse,
+                                const std::vector<std::vector<CoppiaDXF>> &record);
+    // The objects go back with their handles: with handles, the block records, from R13 on.
+    bool conOggetti() const { return conSottoclassi() && formato_.Gestori == 1 && formato_.Blocchi == 1; }
     // Whether the file gets the STYLE table, and whether it holds a style of that handle of the
     // file read.
     bool conStili() const;
@@ -109,7 +116,10 @@ private:
     // The keyword of a record of that table and, from R13 on, its handle, its owner and, when
     // given, its subclass markers; answers the handle (0 before R13): `gestore` when given, else
     // the one the file read gave the record of that name, else a new one.
-    std::int64_t recordTabella(const char *parola, const char *sottoclasse, const QString &nome, std::int64_t gestore = 0);
+    // The record's groups of extension (GruppiDiEstensione) follow its handle while the objects
+    // are written.
+    std::int64_t recordTabella(const char *parola, const char *sottoclasse, const QString &nome, std::int64_t gestore = 0,
+                               const std::vector<CoppiaDXF> &gruppi = {});
     std::int64_t gestoreTabella(const QString &chiave);
     // The names of the blocks a reference or a dimension names and the drawing does not define.
     QStringList blocchiMancanti() const;
