@@ -461,9 +461,12 @@ void LettoreDXF::leggiTesto(bool mtesto)
     int orizzontale = 0, verticale = 0;
     double allineamento[3] = {0, 0, 0};
     bool conPunto = false;
+    std::vector<CoppiaDXF> posizione;  // a TEXT's placing pairs as they stand
     leggiCoppie(*r, false, [&](int c, QByteArrayView v) {
         if (dati)
             dati->Coppie.push_back({c, testo(v)});
+        else if ((c >= 10 && c <= 50 && c % 10 == 0) || c == 11 || c == 21 || c == 31 || c == 41)
+            posizione.push_back({c, testo(Taglia(v))});
         switch (c) {
         case 10: r->Est1 = r->Est2 = RealeDXF(v); return true;
         case 20: r->Nord1 = RealeDXF(v); return true;
@@ -505,6 +508,7 @@ void LettoreDXF::leggiTesto(bool mtesto)
     if (!mtesto && (orizzontale != 0 || verticale != 0) && conPunto)
         giustifica(*r, orizzontale, verticale, allineamento, contenuto);
     // A TEXT stands in its own plane; an MTEXT's point is the drawing's already.
+    const bool comeLetto = !mtesto && r->Allineamento != 0 && estrusione_.standard();
     if (!mtesto && !estrusione_.standard()) {
         estrusione_.nelMondo(r->Est1, r->Nord1, r->Quota1);
         r->Ang1 = estrusione_.angolo(r->Ang1);
@@ -549,6 +553,13 @@ void LettoreDXF::leggiTesto(bool mtesto)
         dati->Coppie.insert(dati->Coppie.begin(), {0, QStringLiteral("MTEXT")});
         dati->Letto = *r;
         r->Conservato = std::move(dati);
+    }
+    if (comeLetto) {
+        auto letto = r->Conservato ? std::make_shared<DatiConservati>(*r->Conservato) : std::make_shared<DatiConservati>();
+        letto->PosizioneLetta = std::move(posizione);
+        letto->TestoLetto = *r;
+        letto->TestoLetto->Conservato.reset();
+        r->Conservato = std::move(letto);
     }
     misura(accodaTestata(std::move(r)));
 }

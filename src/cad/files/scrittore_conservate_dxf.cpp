@@ -48,7 +48,7 @@ void ScrittoreDXF::coppieConservate(const std::vector<CoppiaDXF> &coppie, std::s
                 u_.esadecimale(5, gestore);
             continue;
         }
-        const bool soloR13 = formaR12 && (c.Codice == 100 || (c.Codice >= 330 && c.Codice <= 369));
+        const bool soloR13 = formaR12 && (c.Codice == 100 || (c.Codice >= 330 && c.Codice <= 369) || dopoR12(c.Codice));
         if ((!conGestori || formaR12) && c.Codice == 102) {
             inGruppo = c.Valore.startsWith(QLatin1Char('{'));
             continue;
@@ -113,9 +113,6 @@ void ScrittoreDXF::scriviRecordConservato(const std::vector<CoppiaDXF> &coppie, 
     const bool conRiferimenti = riferimenti && conOggetti();
     recordTabella(parola.constData(), marcato ? nullptr : sottoclasse, nome.isEmpty() ? letto : nome, gestore,
                   conRiferimenti ? GruppiDiEstensione(coppie) : std::vector<CoppiaDXF>());
-    // The versions before R13 know no more than their own codes: no subclass, handle, or what
-    // came with R13.
-    const auto soloR13 = [this](int codice) { return formaR12() && codice >= 100 && codice < 1000 && codice != 999; };
     // The shapes and texts of a complex line type came with R13.
     const bool tipoLinea = parola.compare("LTYPE", Qt::CaseInsensitive) == 0;
     const auto complesso = [](int codice) { return codice == 9 || (codice >= 44 && codice <= 46) || codice == 50 || (codice >= 74 && codice <= 75); };
@@ -134,7 +131,7 @@ void ScrittoreDXF::scriviRecordConservato(const std::vector<CoppiaDXF> &coppie, 
         }
         const bool proprio = c.Codice == 5 || c.Codice == 105 || c.Codice == 330;  // the record's handle and owner
         if (inGruppo || (riferimento(c.Codice) && !(conRiferimenti && !proprio)) || (c.Codice == 100 && !sottoclassi)
-            || (tipoLinea && !sottoclassi && complesso(c.Codice)) || (riferimenti && soloR13(c.Codice)))
+            || (tipoLinea && !sottoclassi && complesso(c.Codice)) || (riferimenti && dopoR12(c.Codice)))
             continue;
         if (c.Codice == 2 && !conNome && !nome.isEmpty()) {
             u_.testo(2, nome);

@@ -96,10 +96,14 @@ void ScrittoreDXF::ScriviSezioneHeaderDXF()
     variabile(u_, "$EXTMIN");
     punto(10, e.MinEst, e.MinNord, e.MinQuota);
     // The drawing is in metres: a file read in another unit was converted. A file that gave no
-    // unit is said to have none until the user chooses one.
+    // unit is said to have none until the user chooses one; one that said "none" (0), or a unit
+    // the program does not convert, says it again.
     if (MetriPerUnitaDXF(ctx_.Conservati.UnitaLetta) > 0) {
         variabile(u_, "$INSUNITS");
         u_.intero(70, kUnitaMetri);
+    } else if (ctx_.Conservati.UnitaDichiarata) {
+        variabile(u_, "$INSUNITS");
+        u_.intero(70, ctx_.Conservati.UnitaLetta);
     }
     variabile(u_, "$LTSCALE");
     u_.reale(40, imp.ScalaTipoLinea, decimali_);
@@ -523,7 +527,9 @@ void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioB
         // A dimension draws through its block: without blocks it goes as block references do.
         // A version before R13 has no room for the kinds that came with R13: a layout's light
         // polyline, text and ellipse go in the forms it has, a layout's window only in its own.
-        if (f.Blocchi != 1 && r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) == 0)
+        // A reference kept as read (one of a layout) goes only with the blocks, as the drawing's do.
+        if (f.Blocchi != 1 && (r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) == 0
+                               || r.Testo.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) == 0))
             break;
         if (formaR12() && r.Conservato && r.Conservato->SpazioCarta && InFormaR12DaLayout(r.Testo))
             scriviCartaInFormaR12(r);

@@ -91,8 +91,19 @@ private:
     void scriviEllisseComePolilinea(const InfoEntita &r);
     void scriviCartaInFormaR12(const InfoEntita &r);
     bool formaR12() const { return VersionePrimaDiR13(formato_.AcadVer); }
-    // A TEXT line's justification (72, 73) and alignment point, when the record has one.
-    void giustificazione(const InfoEntita &r, const QString &riga, double est, double nord);
+    // A code that came with R13, in a file of the R12 form: it knows the codes below 100, the
+    // normal, comments and extended data; line weight (370), plot style, true colour and the
+    // others stay out.
+    bool dopoR12(int codice) const
+    {
+        return formaR12() && codice >= 100 && codice < 1000 && codice != 999 && !(codice >= 210 && codice <= 239);
+    }
+    // A TEXT line's justification (72, 73) and alignment point, when the record has one; with
+    // `letta` the pairs as the file read gave them (posizioneLetta).
+    void giustificazione(const InfoEntita &r, const QString &riga, double est, double nord,
+                         const std::vector<CoppiaDXF> *letta = nullptr);
+    // A real number: the pair of that code of `letta` when it has one.
+    void realeLetto(int codice, double valore, const std::vector<CoppiaDXF> *letta);
     // The move from the start of one line of a text to the next.
     void aCapo(const InfoEntita &r, const InfoStile *s, double &est, double &nord) const;
     bool conMText() const { return formato_.AcadVer == 0 || formato_.AcadVer >= 3; }

@@ -530,9 +530,15 @@ def gruppi_viste():
 
 def testi_giustificati():
     """The texts of a title block: fitted (alignment 5) between two points a little turned,
-    aligned (3), centred in the middle, right-justified at the top, and a plain one."""
+    aligned (3), centred in the middle, right-justified at the top, and a plain one; the stamp
+    of the office as a block placed with a line weight; a header that says the drawing has no
+    unit ($INSUNITS 0)."""
     doc = ezdxf.new("R2000")
+    doc.header["$INSUNITS"] = 0
     msp = doc.modelspace()
+    timbro = doc.blocks.new("TIMBRO")
+    timbro.add_circle((0, 0), 1)
+    msp.add_blockref("TIMBRO", (12, -2), dxfattribs={"lineweight": 35})
     fine = (10 * math.cos(math.radians(0.4946)), 10 * math.sin(math.radians(0.4946)))
     msp.add_text("PIANTA PIANO TERRA", dxfattribs={"insert": (0, 0), "align_point": fine, "halign": 5,
                                                    "height": 0.35, "width": 6.925})
