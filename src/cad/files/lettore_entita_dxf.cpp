@@ -111,19 +111,47 @@ void LettoreDXF::leggiCoppie(InfoEntita &r, bool tipoLinea, const Applica &appli
     datiEstesi_.clear();
     coloreVero_ = false;
     estrusione_ = {};
+    gruppo_ = 0;
+    gruppiEstensione_.clear();
     leggiCoppie([&](int codice, QByteArrayView valore) {
+        // A group's pairs are no fields of the entity; a reader that keeps its pairs keeps them.
+        if (gruppoEstensione(codice, valore)) {
+            applica(codice, valore);
+            return true;
+        }
         return applica(codice, valore) || codiceComune(r, tipoLinea, codice, valore);
     });
     conDatiEstesi(r);
 }
 
+bool LettoreDXF::gruppoEstensione(int codice, QByteArrayView valore)
+{
+    if (codice != 102 && gruppo_ == 0)
+        return false;
+    const QByteArrayView t = Taglia(valore);
+    if (codice == 102 && t.startsWith('{'))
+        gruppo_ = EParola(t, {"{ACAD_XDICTIONARY", "{ACAD_REACTORS"}) ? 1 : 2;
+    // The objects they name are those of the file opened, which only it keeps.
+    if (gruppo_ == 1 && apertura_)
+        gruppiEstensione_.push_back({codice, testo(t)});
+    if (codice == 102 && !t.startsWith('{'))
+        gruppo_ = 0;
+    return true;
+}
+
 void LettoreDXF::conDatiEstesi(InfoEntita &r)
 {
-    if (datiEstesi_.empty())
+    if (datiEstesi_.empty() && gruppiEstensione_.empty())
         return;
     auto dati = r.Conservato ? std::make_shared<DatiConservati>(*r.Conservato) : std::make_shared<DatiConservati>();
-    dati->DatiEstesi = std::move(datiEstesi_);
+    if (!datiEstesi_.empty())
+        dati->DatiEstesi = std::move(datiEstesi_);
+    if (!gruppiEstensione_.empty()) {
+        dati->GruppiEstensione = std::move(gruppiEstensione_);
+        dati->GestoreGruppi = r.Gestore;
+    }
     datiEstesi_.clear();
+    gruppiEstensione_.clear();
     r.Conservato = std::move(dati);
 }
 
@@ -702,10 +730,14 @@ void LettoreDXF::LeggiPolilineaLeggeraDXF()
     datiEstesi_.clear();
     coloreVero_ = false;
     estrusione_ = {};
+    gruppo_ = 0;
+    gruppiEstensione_.clear();
     int codice = CodiceDXF(righe_.leggi());
     while (codice != 0 && codice != 10 && !righe_.fine()) {
         const QByteArrayView v = righe_.leggi();
-        if (codice == 70 && InteroDXF(v) % 2 != 0) {
+        if (gruppoEstensione(codice, v))
+            ;
+        else if (codice == 70 && InteroDXF(v) % 2 != 0) {
             chiusa = true;
             testa->Val1 = 1.0;
         } else if (codice == 38) {

@@ -462,6 +462,7 @@ void ScrittoreDXF::ScriviBlocchiMancantiDXF()
 void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioBlocchi)
 {
     const InfoEntita &r = *lista[i];
+    inScrittura_ = &r;
     const FormatoDXF &f = formato_;
     switch (r.Entita.unicode()) {
     case entita::Linea:

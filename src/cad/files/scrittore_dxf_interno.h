@@ -121,6 +121,9 @@ private:
     void indiceMotivo(const InfoEntita &testa);
     void scriviBordi(const ListaRecord &lista, int testa);
 
+    // After the handle of the entity being written: its extension dictionary and reactors as its
+    // file gave them, while it has the handle it was read with and the objects are written.
+    void gruppiEntita(std::int64_t gestore);
     // "0", the keyword, the handle, the layer, the line type (when one is given) and the colour.
     // Answers the table's handle (0 when the version gives tables none).
     std::int64_t inizioTabella(const char *nome, std::size_t voci);
@@ -173,6 +176,7 @@ private:
     QHash<QString, std::int64_t> recordBlocchi_;  // block records by name in upper case
     std::int64_t proprietario_ = 0;  // the block record of the entities being written
     bool spazioCarta_ = false;      // the entities written lie in the layout (group 67 after 8)
+    const InfoEntita *inScrittura_ = nullptr;  // the head record being written
     std::unique_ptr<ContestoDisegno> rilettura_;  // the drawing's tables, for entities read again
     qsizetype posizioneSeme_ = -1;  // where the $HANDSEED value line starts
     friend QByteArray TestoFileDXF(const ContestoDisegno &, int, int, bool, const FormatoDXF &);

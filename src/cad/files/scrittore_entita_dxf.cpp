@@ -114,6 +114,7 @@ void ScrittoreDXF::apertura(const char *parola, std::int64_t gestore, std::int64
     u_.coppia(0, parola);
     if (gestore > 0)
         u_.esadecimale(5, gestore);
+    gruppiEntita(gestore);
     // The program's own kinds say they are entities: other readers keep what they do not know only
     // so, and drop it otherwise.
     if (propria)
@@ -122,6 +123,16 @@ void ScrittoreDXF::apertura(const char *parola, std::int64_t gestore, std::int64
     if (conTipiLinea() && tipoLinea >= 0)
         u_.testo(6, nomeTipoLinea(tipoLinea));
     colore(62, valoreColore);
+}
+
+void ScrittoreDXF::gruppiEntita(std::int64_t gestore)
+{
+    const InfoEntita *r = inScrittura_;
+    if (!conOggetti() || gestore <= 0 || !r || r->Gestore != gestore || !r->Conservato
+        || r->Conservato->GestoreGruppi != gestore)
+        return;
+    for (const CoppiaDXF &c : r->Conservato->GruppiEstensione)
+        u_.testo(c.Codice, c.Valore);
 }
 
 void ScrittoreDXF::ScriviAttributiDXF(const InfoEntita &r)
@@ -290,6 +301,8 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
             u_.coppia(0, "TEXT");
             if (gestore > 0)
                 u_.esadecimale(5, prima ? gestore : gestoreInventato());
+            if (prima)
+                gruppiEntita(gestore);
             layer(8, r.Layer);
             colore(62, r.Colore);
             realeLetto(10, e, letta);
@@ -365,6 +378,7 @@ void ScrittoreDXF::scriviMTextDXF(const InfoEntita &r, std::int64_t gestore)
     u_.coppia(0, "MTEXT");
     if (gestore > 0)
         u_.esadecimale(5, gestore);
+    gruppiEntita(gestore);
     u_.coppia(100, "AcDbEntity");
     layer(8, r.Layer);
     colore(62, r.Colore);
@@ -402,6 +416,7 @@ void ScrittoreDXF::ScriviInserimentoDXF(const InfoEntita &r, std::int64_t gestor
     u_.coppia(0, "INSERT");
     if (gestore > 0)
         u_.esadecimale(5, gestore);
+    gruppiEntita(gestore);
     layer(8, r.Layer);
     if (attributi)
         u_.coppia(66, "1");
@@ -497,6 +512,7 @@ void ScrittoreDXF::ScriviPolilineaDXF(const ListaRecord &lista, int testa)
     u_.coppia(0, "POLYLINE");
     if (conGestori)
         u_.esadecimale(5, h.Gestore);
+    gruppiEntita(conGestori ? h.Gestore : -1);
     if (proprietari)
         u_.esadecimale(330, proprietario_);
     layer(8, h.Layer);
@@ -610,6 +626,7 @@ void ScrittoreDXF::aperturaMotivo(const char *parola, const InfoEntita &h)
     u_.coppia(0, parola);
     if (formato_.Gestori == 1)
         u_.esadecimale(5, h.Gestore);
+    gruppiEntita(formato_.Gestori == 1 ? h.Gestore : -1);
     u_.coppia(100, "AcDbEntity");
     layer(8, h.Layer);
 }

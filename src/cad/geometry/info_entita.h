@@ -104,6 +104,10 @@ struct DatiConservati {
     // the rounding of every save).
     std::optional<InfoEntita> TestoLetto;
     std::vector<CoppiaDXF> PosizioneLetta;
+    // The entity's extension dictionary and reactors ("102" groups) as its file gave them, which
+    // go back after its handle while it keeps the handle they were read with (a copy has its own).
+    std::vector<CoppiaDXF> GruppiEstensione;
+    std::int64_t GestoreGruppi = 0;
     // An entity of a layout (paper space, group 67): kept for the file, neither drawn nor
     // measured in the plan.
     bool SpazioCarta = false;

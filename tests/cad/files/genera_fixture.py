@@ -510,14 +510,15 @@ def tipi_linea_complessi():
 def gruppi_viste():
     """A plan of another program whose handles other records name: five lines, the first three in
     a group and listed in the draw-order table with their own handles as sort handles (2F, 30,
-    31), two named views, the first with an extension dictionary, a named UCS and the active
-    viewport set on the plan."""
+    31), the last line with an extension dictionary, two named views, the first with an
+    extension dictionary, a named UCS and the active viewport set on the plan."""
     doc = ezdxf.new("R2018")
     msp = doc.modelspace()
     linee = [msp.add_line((i, 0), (i, 3)) for i in range(5)]
     gruppo = doc.groups.new("PARETI")
     gruppo.extend(linee[:3])
     msp.set_redraw_order({l.dxf.handle: l.dxf.handle for l in linee[:3]})
+    linee[4].new_extension_dict().add_dictionary_var("LUCE", "finestra a nastro")
     vista = doc.views.new("SEZIONE_A", dxfattribs={"center": (2, 1.5), "height": 4, "width": 6})
     vista.new_extension_dict().add_dictionary_var("NOTA", "sezione sul soggiorno")
     doc.views.new("PIANO_TERRA", dxfattribs={"center": (1, 1), "height": 8, "width": 12})

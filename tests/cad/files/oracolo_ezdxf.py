@@ -80,6 +80,8 @@ def entita(e):
     elif tipo == "VIEWPORT":
         d["punti"] = [punto(e.dxf.center), punto(e.dxf.view_center_point)]
         d["altezza_vista"] = e.dxf.view_height
+    if e.has_extension_dict:
+        d["dizionario"] = dizionario(e)
     if e.xdata:
         # The extended data: the number of pairs of each application.
         d["estesi"] = {nome: len(dati) for nome, dati in e.xdata.data.items()}

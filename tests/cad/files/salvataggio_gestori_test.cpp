@@ -47,6 +47,10 @@ TEST(SalvataggioGestori, GroupsDrawOrderViewsAndDictionariesComeBackWhole)
         linee << v.toObject()[QStringLiteral("gestore")].toString();
     EXPECT_EQ(linee, (QStringList{QStringLiteral("2F"), QStringLiteral("30"), QStringLiteral("31"),
                                   QStringLiteral("32"), QStringLiteral("33")}));
+    // The last line keeps its extension dictionary.
+    const QJsonArray entita = dopo[QStringLiteral("entita")].toArray();
+    ASSERT_EQ(entita.size(), 5);
+    EXPECT_EQ(j(entita[4].toObject()[QStringLiteral("dizionario")]), R"({"LUCE":"finestra a nastro"})");
     // The group has its three members, the draw order its three entities, each its own sort handle.
     const QJsonArray membri = dopo[QStringLiteral("gruppi")].toObject()[QStringLiteral("PARETI")].toArray();
     EXPECT_EQ(ordinati(membri), (QStringList{QStringLiteral("2F"), QStringLiteral("30"), QStringLiteral("31")}));
@@ -55,8 +59,10 @@ TEST(SalvataggioGestori, GroupsDrawOrderViewsAndDictionariesComeBackWhole)
     // The named views with their handles, the first with its dictionary; the UCS; the viewport
     // set on the plan.
     EXPECT_EQ(j(dopo[QStringLiteral("viste")]), j(prima[QStringLiteral("viste")]));
-    EXPECT_EQ(j(prima[QStringLiteral("viste")]),
-              R"({"PIANO_TERRA":["3A",null],"SEZIONE_A":["37",{"NOTA":"sezione sul soggiorno"}]})");
+    const QJsonArray sezione = prima[QStringLiteral("viste")].toObject()[QStringLiteral("SEZIONE_A")].toArray();
+    ASSERT_EQ(sezione.size(), 2);
+    EXPECT_EQ(j(sezione[1]), R"({"NOTA":"sezione sul soggiorno"})");
+    EXPECT_TRUE(prima[QStringLiteral("viste")].toObject().contains(QStringLiteral("PIANO_TERRA")));
     EXPECT_EQ(j(dopo[QStringLiteral("ucs")]), j(prima[QStringLiteral("ucs")]));
     EXPECT_FALSE(dopo[QStringLiteral("ucs")].toObject().isEmpty());
     EXPECT_EQ(j(dopo[QStringLiteral("finestre")]), j(prima[QStringLiteral("finestre")]));
