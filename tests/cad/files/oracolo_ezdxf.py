@@ -173,6 +173,7 @@ def leggi(nome):
     risultato["gruppi"] = {nome: [e.dxf.handle for e in g] for nome, g in doc.groups}
     risultato["ordine"] = [[h, s] for h, s in doc.modelspace().get_redraw_order()]
     risultato["viste"] = {v.dxf.name: [v.dxf.handle, dizionario(v)] for v in doc.views}
+    risultato["riquadri_viste"] = {v.dxf.name: [punto(v.dxf.center), v.dxf.height, v.dxf.width] for v in doc.views}
     risultato["ucs"] = {u.dxf.name: [u.dxf.handle, punto(u.dxf.origin), punto(u.dxf.xaxis)] for u in doc.ucs}
     risultato["finestre"] = [[v.dxf.name, v.dxf.handle, punto(v.dxf.center), v.dxf.height] for v in doc.viewports]
     # Last: the audit repairs what it finds.

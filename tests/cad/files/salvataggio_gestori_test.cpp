@@ -75,4 +75,29 @@ TEST(SalvataggioGestori, GroupsDrawOrderViewsAndDictionariesComeBackWhole)
         << QJsonDocument(dopo[QStringLiteral("correzioni")].toArray()).toJson().toStdString();
 }
 
+// A plan whose file said metres and was drawn in millimetres: once the unit is put right, the
+// named views, the coordinate system and the viewport frame the same part of the plan, now in
+// metres.
+TEST(SalvataggioGestori, TheViewsFollowAChangeOfTheDrawingsUnit)
+{
+    BancoSalvataggio b;
+    const QString file = b.copia(QStringLiteral("gruppi_viste.dxf"));
+    ASSERT_TRUE(b.apri(file));
+    ASSERT_TRUE(b.file.CorreggiUnitaFile(4));
+    ASSERT_TRUE(b.salva());
+    const QJsonObject o = prova::oracolo(file);
+    ASSERT_FALSE(o.isEmpty());
+    EXPECT_TRUE(o[QStringLiteral("correzioni")].toArray().isEmpty())
+        << QJsonDocument(o[QStringLiteral("correzioni")].toArray()).toJson().toStdString();
+    // SEZIONE_A: centre (2, 1.5), 4 x 6 in the file; PIANO_TERRA (1, 1), 8 x 12.
+    EXPECT_EQ(j(o[QStringLiteral("riquadri_viste")]),
+              R"({"PIANO_TERRA":[[0.001,0.001,0],0.008,0.012],"SEZIONE_A":[[0.002,0.0015,0],0.004,0.006]})");
+    // The UCS from (1, 1), its axes as they were; the active viewport at (2, 1.5), 5 high.
+    EXPECT_EQ(j(o[QStringLiteral("ucs")].toObject()[QStringLiteral("INCLINATO")].toArray().at(1)), "[0.001,0.001,0]");
+    EXPECT_EQ(j(o[QStringLiteral("ucs")].toObject()[QStringLiteral("INCLINATO")].toArray().at(2)), "[1,1,0]");
+    const QJsonArray attiva = o[QStringLiteral("finestre")].toArray().at(0).toArray();
+    EXPECT_EQ(j(attiva.at(2)), "[0.002,0.0015,0]");
+    EXPECT_DOUBLE_EQ(attiva.at(3).toDouble(), 0.005);
+}
+
 }  // namespace
