@@ -18,25 +18,8 @@ namespace {
 
 using prova::BancoSalvataggio;
 using prova::contenuto;
-
-// Where two files part: the first line that differs, with its number; empty when they are the same.
-std::string differenza(const QByteArray &a, const QByteArray &b)
-{
-    const QStringList ra = prova::righe(a), rb = prova::righe(b);
-    for (qsizetype i = 0; i < std::max(ra.size(), rb.size()); ++i)
-        if (ra.value(i) != rb.value(i))
-            return QStringLiteral("riga %1: \"%2\" / \"%3\"").arg(i + 1).arg(ra.value(i), rb.value(i)).toStdString();
-    return a == b ? std::string() : std::string("stesse righe, byte diversi");
-}
-
-void senzaRiparazioni(const QJsonObject &o)
-{
-    ASSERT_FALSE(o.isEmpty());
-    EXPECT_TRUE(o[QStringLiteral("errori")].toArray().isEmpty())
-        << QJsonDocument(o[QStringLiteral("errori")].toArray()).toJson().toStdString();
-    EXPECT_TRUE(o[QStringLiteral("correzioni")].toArray().isEmpty())
-        << QJsonDocument(o[QStringLiteral("correzioni")].toArray()).toJson().toStdString();
-}
+using prova::differenza;
+using prova::senzaRiparazioni;
 
 // The TEXT entities of the independent reader's answer by their contents.
 QHash<QString, QJsonObject> testi(const QJsonObject &o)
