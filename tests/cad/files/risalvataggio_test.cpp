@@ -178,6 +178,26 @@ TEST(Risalvataggio, AnR12FileCarriesNoLineWeightOfAReferenceKeptAsRead)
     for (const QJsonValue v : o[QStringLiteral("entita")].toArray())
         timbro = timbro || v.toObject()[QStringLiteral("blocco")].toString() == QLatin1String("TIMBRO");
     EXPECT_TRUE(timbro);
+
+    // The named views and coordinate systems in the R12 form: without handles, dictionaries or
+    // the codes that came with R13, where an R12 reader finds them.
+    BancoSalvataggio v;
+    ASSERT_TRUE(v.apri(v.copia(QStringLiteral("gruppi_viste.dxf"))));
+    const QString viste = v.percorso(QStringLiteral("viste_r12.dxf"));
+    salvaConNome(v, viste, [](cad::SalvataggioConNome &f) {
+        f.Formato = cad::FormatoNativo();
+        f.Formato.AcadVer = 2;
+    });
+    const QJsonObject w = prova::oracolo(viste);
+    senzaRiparazioni(w);
+    const QJsonObject riquadri = w[QStringLiteral("riquadri_viste")].toObject();
+    EXPECT_EQ(riquadri.keys(), (QStringList{QStringLiteral("PIANO_TERRA"), QStringLiteral("SEZIONE_A")}));
+    EXPECT_EQ(QJsonDocument(riquadri[QStringLiteral("SEZIONE_A")].toArray()).toJson(QJsonDocument::Compact),
+              QByteArray("[[2,1.5,0],4,6]"));
+    EXPECT_TRUE(w[QStringLiteral("ucs")].toObject().contains(QStringLiteral("INCLINATO")));
+    const QByteArray tabelle = contenuto(viste);
+    EXPECT_FALSE(tabelle.contains("ACAD_XDICTIONARY"));
+    EXPECT_FALSE(tabelle.contains("AcDbViewTableRecord"));
 }
 
 // A file of the entities alone: a layout's reference goes with its block, or not at all when
