@@ -735,9 +735,9 @@ void LettoreDXF::LeggiPolilineaLeggeraDXF()
     int codice = CodiceDXF(righe_.leggi());
     while (codice != 0 && codice != 10 && !righe_.fine()) {
         const QByteArrayView v = righe_.leggi();
-        if (gruppoEstensione(codice, v))
-            ;
-        else if (codice == 70 && InteroDXF(v) % 2 != 0) {
+        if (gruppoEstensione(codice, v)) {
+            // kept with the head, as a group of any entity
+        } else if (codice == 70 && InteroDXF(v) % 2 != 0) {
             chiusa = true;
             testa->Val1 = 1.0;
         } else if (codice == 38) {

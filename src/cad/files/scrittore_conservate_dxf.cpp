@@ -129,8 +129,10 @@ void ScrittoreDXF::scriviRecordConservato(const std::vector<CoppiaDXF> &coppie, 
                 u_.esadecimale(340, g);
             continue;
         }
-        const bool proprio = c.Codice == 5 || c.Codice == 105 || c.Codice == 330;  // the record's handle and owner
-        if (inGruppo || (riferimento(c.Codice) && !(conRiferimenti && !proprio)) || (c.Codice == 100 && !sottoclassi)
+        // The record's own handle and owner are those recordTabella wrote.
+        const bool proprio = c.Codice == 5 || c.Codice == 105 || c.Codice == 330;
+        const bool senzaRiferimento = riferimento(c.Codice) && (proprio || !conRiferimenti);
+        if (inGruppo || senzaRiferimento || (c.Codice == 100 && !sottoclassi)
             || (tipoLinea && !sottoclassi && complesso(c.Codice)) || (riferimenti && dopoR12(c.Codice)))
             continue;
         if (c.Codice == 2 && !conNome && !nome.isEmpty()) {

@@ -291,7 +291,9 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
     double est = r.Est1, nord = r.Nord1;
     bool prima = true;
     std::size_t numero = 0;
-    const std::vector<CoppiaDXF> *letta = piuRighe ? nullptr : posizioneLetta(r);
+    // A file of fewer decimals than the drawing's takes them for these too.
+    const bool decimali = decimali_ >= ctx_.Impostazioni.DecimaliCoordinate;
+    const std::vector<CoppiaDXF> *letta = piuRighe || !decimali ? nullptr : posizioneLetta(r);
     for (const QString &riga : righe) {
         const double lungo = numero < scostamenti.size() ? scostamenti[numero] : 0;
         ++numero;
