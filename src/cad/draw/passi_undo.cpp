@@ -259,6 +259,8 @@ std::function<void(ContestoDisegno &)> RipristinoUnita(const ContestoDisegno &ct
     const std::vector<DefinizioneTipoLinea> tipiLinea(ctx.ListaTipiLinea.begin() + std::ptrdiff_t(primo),
                                                       ctx.ListaTipiLinea.end());
     const auto stiliQuota = ctx.Conservati.StiliQuota;
+    const auto finestre = ctx.Conservati.FinestreVista, viste = ctx.Conservati.VisteNominate,
+               sistemi = ctx.Conservati.SistemiUtente;  // the view tables, which it scales too
     const int unita = ctx.Conservati.UnitaLetta;
     const double quota = ctx.Impostazioni.QuotaDefault, punto = ctx.Impostazioni.ScalaPunto;
     return [=](ContestoDisegno &c) {
@@ -268,6 +270,9 @@ std::function<void(ContestoDisegno &)> RipristinoUnita(const ContestoDisegno &ct
         for (std::size_t i = 0; i < tipiLinea.size() && primo + i < c.ListaTipiLinea.size(); ++i)
             c.ListaTipiLinea[primo + i] = tipiLinea[i];
         c.Conservati.StiliQuota = stiliQuota;
+        c.Conservati.FinestreVista = finestre;
+        c.Conservati.VisteNominate = viste;
+        c.Conservati.SistemiUtente = sistemi;
         c.Conservati.UnitaLetta = unita;
         c.Impostazioni.QuotaDefault = quota;
         c.Impostazioni.ScalaPunto = punto;

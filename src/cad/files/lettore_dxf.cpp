@@ -6,6 +6,7 @@
 #include "cad/base/testi.h"
 #include "cad/files/colori_dxf.h"
 #include "cad/files/formato_dxf.h"
+#include "cad/files/gruppi_estensione.h"
 #include "cad/files/unita_disegno.h"
 #include "cad/draw/estensioni.h"
 #include "cad/draw/primitive.h"
@@ -154,9 +155,10 @@ QString chiaveNome(const QString &nome)
 // layout of a space, flags, extended data), which the writer gives back.
 std::vector<CoppiaDXF> oltreIlNomeDelRecord(const std::vector<CoppiaDXF> &coppie)
 {
-    // Its handle, its owner and its subclasses are those of the file written; the groups of
-    // references (to the references of the block, to a dictionary) change with the file.
-    std::vector<CoppiaDXF> resto;
+    // Its handle, its owner and its subclasses are those of the file written; of the groups of
+    // references, its extension dictionary and its reactors stay (the objects they name keep
+    // their handles), those to the references of the block change with the file.
+    std::vector<CoppiaDXF> resto = GruppiDiEstensione(coppie);
     bool inGruppo = false, nome = false;
     for (const CoppiaDXF &c : coppie) {
         if (c.Codice == 102) {
@@ -315,6 +317,12 @@ LettoreDXF::Esito LettoreDXF::leggi()
                     if (std::vector<CoppiaDXF> resto = oltreIlNomeDelRecord(coppie); !resto.empty())
                         ctx_.Conservati.RecordBlocchi.insert(nome, std::move(resto));
             });
+        } else if (CodiceDXF(primaPrima) == 2 && EParola(riga, {"VPORT", "VIEW", "UCS"})
+                   && modo_ == LetturaApri) {
+            ConservatiDisegno &c = ctx_.Conservati;
+            tabellaComeLetta(Taglia(riga), EParola(riga, "VPORT") ? c.FinestreVista
+                                           : EParola(riga, "VIEW") ? c.VisteNominate
+                                                                   : c.SistemiUtente);
         } else if (CodiceDXF(primaPrima) == 2 && EParola(riga, {"CLASSES", "OBJECTS"})) {
             ConservatiDisegno &c = ctx_.Conservati;
             LeggiSezioneConservata(modo_ != LetturaApri ? nullptr : EParola(riga, "CLASSES") ? &c.Classi : &c.Oggetti);
@@ -506,15 +514,34 @@ void LettoreDXF::LeggiSezioneConservata(std::vector<std::vector<CoppiaDXF>> *rec
         parola = righe_.leggi();
         if (EParola(parola, "ENDSEC"))
             return;
+        // A record's own handle is its first: the later pairs 5 of a draw-order table are the
+        // sort handles of its entities, most often their own handles, which they keep.
         std::vector<CoppiaDXF> coppie{{0, testo(Taglia(parola))}};
+        bool proprio = false;
         coppieConservate(coppie, [&](int codice, QByteArrayView valore) {
-            if (record && (codice == 5 || codice == 105))
-                if (const std::int64_t g = gestorePreso(valore))
-                    ctx_.Conservati.GestoriOggetti.push_back(g);
+            if (!record || proprio || (codice != 5 && codice != 105))
+                return;
+            proprio = true;
+            if (const std::int64_t g = gestorePreso(valore))
+                ctx_.Conservati.GestoriOggetti.push_back(g);
         });
         if (record)
             record->push_back(std::move(coppie));
     }
+}
+
+void LettoreDXF::tabellaComeLetta(QByteArrayView nome, std::vector<std::vector<CoppiaDXF>> &record)
+{
+    // Every record, also a second of the same name (the viewports of a split screen), with the
+    // handle the file gave it, which no record made later takes.
+    tabellaConservata(nome, [&](const QString &, std::vector<CoppiaDXF> &&coppie) {
+        for (const CoppiaDXF &c : coppie)
+            if (c.Codice == 5) {
+                gestorePreso(c.Valore.toLatin1());
+                break;
+            }
+        record.push_back(std::move(coppie));
+    });
 }
 
 void LettoreDXF::LeggiTabellaTipiLineaDXF()
@@ -712,7 +739,8 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
         const std::size_t tipiLinea = ctx.ListaTipiLinea.size();
         const std::size_t entita = ctx.ListaEntita.size(), blocchi = ctx.ListaBlocchi.size();
         const std::size_t stiliQuota = ctx.Conservati.StiliQuota.size();
-        const int unita = ConvertiInteroDXF(righe.variabile("$INSUNITS")).value_or(0);
+        const std::optional<int> unitaData = ConvertiInteroDXF(righe.variabile("$INSUNITS"));
+        const int unita = unitaData.value_or(0);
         const LettoreDXF::Esito esito =
             LettoreDXF(ctx, modo, righe, destinazione, filtro, codiceComando, gruppoUndo).leggi();
         // A file cut short, or one that is no drawing, is refused: a part read is not the drawing.
@@ -727,6 +755,7 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
         const double metri = MetriPerUnitaDXF(unita);
         if (modo == LetturaApri) {
             ctx.Conservati.UnitaLetta = unita;
+            ctx.Conservati.UnitaDichiarata = unitaData.has_value();
             ctx.Conservati.PrimoTipoLineaLetto = int(tipiLinea);
             if (metri > 0 && metri != 1) {
                 ScalaDisegno(ctx, metri, tipiLinea);

@@ -109,8 +109,11 @@ private:
     void attributo(int codice, QByteArrayView valore, QStringList &righe);
     // A pair of another application's extended data, kept for the entity being read.
     void datoEsteso(int codice, QByteArrayView valore);
-    // The extended data kept so far go with the record.
+    // The extended data and the groups of extension kept so far go with the record.
     void conDatiEstesi(InfoEntita &r);
+    // A pair of a "102" group of the entity being read (its lines and what they enclose): the
+    // extension dictionary and the reactors kept for an opened drawing. False for other pairs.
+    bool gruppoEstensione(int codice, QByteArrayView valore);
     // The pairs up to the code line "0", as they stand (the codes trimmed), appended to `coppie`.
     void coppieConservate(std::vector<CoppiaDXF> &coppie, const std::function<void(int, QByteArrayView)> &vedi = {});
     // The records from the next keyword on while they are of one of the kinds (VERTEX, ATTRIB),
@@ -120,6 +123,8 @@ private:
     // empty when it has none) and its handle kept.
     void tabellaConservata(QByteArrayView nome,
                            const std::function<void(const QString &nome, std::vector<CoppiaDXF> &&coppie)> &record);
+    // A table kept whole as read (VPORT, VIEW, UCS), its records' handles taken.
+    void tabellaComeLetta(QByteArrayView nome, std::vector<std::vector<CoppiaDXF>> &record);
     // A table the program does not use: its records, new names only.
     void recordConservati(QByteArrayView nome, std::vector<std::vector<CoppiaDXF>> &record);
     void gestoreConservato(QByteArrayView valore, std::vector<std::int64_t> &gestori);
@@ -171,6 +176,8 @@ private:
     bool carta_ = false;        // the entity being read lies in a layout (group 67)
     bool estesi_ = false;       // collecting another application's extended data
     std::vector<CoppiaDXF> datiEstesi_;  // and those of the entity being read
+    int gruppo_ = 0;  // inside a "102" group: 1 one kept, 2 another
+    std::vector<CoppiaDXF> gruppiEstensione_;  // the groups kept of the entity being read
     int cartaLasciate_ = 0;      // layout entities not imported
     EstrusioneDXF estrusione_;  // of the entity being read
     Esito esito_;

@@ -111,19 +111,47 @@ void LettoreDXF::leggiCoppie(InfoEntita &r, bool tipoLinea, const Applica &appli
     datiEstesi_.clear();
     coloreVero_ = false;
     estrusione_ = {};
+    gruppo_ = 0;
+    gruppiEstensione_.clear();
     leggiCoppie([&](int codice, QByteArrayView valore) {
+        // A group's pairs are no fields of the entity; a reader that keeps its pairs keeps them.
+        if (gruppoEstensione(codice, valore)) {
+            applica(codice, valore);
+            return true;
+        }
         return applica(codice, valore) || codiceComune(r, tipoLinea, codice, valore);
     });
     conDatiEstesi(r);
 }
 
+bool LettoreDXF::gruppoEstensione(int codice, QByteArrayView valore)
+{
+    if (codice != 102 && gruppo_ == 0)
+        return false;
+    const QByteArrayView t = Taglia(valore);
+    if (codice == 102 && t.startsWith('{'))
+        gruppo_ = EParola(t, {"{ACAD_XDICTIONARY", "{ACAD_REACTORS"}) ? 1 : 2;
+    // The objects they name are those of the file opened, which only it keeps.
+    if (gruppo_ == 1 && apertura_)
+        gruppiEstensione_.push_back({codice, testo(t)});
+    if (codice == 102 && !t.startsWith('{'))
+        gruppo_ = 0;
+    return true;
+}
+
 void LettoreDXF::conDatiEstesi(InfoEntita &r)
 {
-    if (datiEstesi_.empty())
+    if (datiEstesi_.empty() && gruppiEstensione_.empty())
         return;
     auto dati = r.Conservato ? std::make_shared<DatiConservati>(*r.Conservato) : std::make_shared<DatiConservati>();
-    dati->DatiEstesi = std::move(datiEstesi_);
+    if (!datiEstesi_.empty())
+        dati->DatiEstesi = std::move(datiEstesi_);
+    if (!gruppiEstensione_.empty()) {
+        dati->GruppiEstensione = std::move(gruppiEstensione_);
+        dati->GestoreGruppi = r.Gestore;
+    }
     datiEstesi_.clear();
+    gruppiEstensione_.clear();
     r.Conservato = std::move(dati);
 }
 
@@ -461,9 +489,12 @@ void LettoreDXF::leggiTesto(bool mtesto)
     int orizzontale = 0, verticale = 0;
     double allineamento[3] = {0, 0, 0};
     bool conPunto = false;
+    std::vector<CoppiaDXF> posizione;  // a TEXT's placing pairs as they stand
     leggiCoppie(*r, false, [&](int c, QByteArrayView v) {
         if (dati)
             dati->Coppie.push_back({c, testo(v)});
+        else if ((c >= 10 && c <= 50 && c % 10 == 0) || c == 11 || c == 21 || c == 31 || c == 41)
+            posizione.push_back({c, testo(Taglia(v))});
         switch (c) {
         case 10: r->Est1 = r->Est2 = RealeDXF(v); return true;
         case 20: r->Nord1 = RealeDXF(v); return true;
@@ -505,6 +536,7 @@ void LettoreDXF::leggiTesto(bool mtesto)
     if (!mtesto && (orizzontale != 0 || verticale != 0) && conPunto)
         giustifica(*r, orizzontale, verticale, allineamento, contenuto);
     // A TEXT stands in its own plane; an MTEXT's point is the drawing's already.
+    const bool comeLetto = !mtesto && r->Allineamento != 0 && estrusione_.standard();
     if (!mtesto && !estrusione_.standard()) {
         estrusione_.nelMondo(r->Est1, r->Nord1, r->Quota1);
         r->Ang1 = estrusione_.angolo(r->Ang1);
@@ -549,6 +581,13 @@ void LettoreDXF::leggiTesto(bool mtesto)
         dati->Coppie.insert(dati->Coppie.begin(), {0, QStringLiteral("MTEXT")});
         dati->Letto = *r;
         r->Conservato = std::move(dati);
+    }
+    if (comeLetto) {
+        auto letto = r->Conservato ? std::make_shared<DatiConservati>(*r->Conservato) : std::make_shared<DatiConservati>();
+        letto->PosizioneLetta = std::move(posizione);
+        letto->TestoLetto = *r;
+        letto->TestoLetto->Conservato.reset();
+        r->Conservato = std::move(letto);
     }
     misura(accodaTestata(std::move(r)));
 }
@@ -691,10 +730,14 @@ void LettoreDXF::LeggiPolilineaLeggeraDXF()
     datiEstesi_.clear();
     coloreVero_ = false;
     estrusione_ = {};
+    gruppo_ = 0;
+    gruppiEstensione_.clear();
     int codice = CodiceDXF(righe_.leggi());
     while (codice != 0 && codice != 10 && !righe_.fine()) {
         const QByteArrayView v = righe_.leggi();
-        if (codice == 70 && InteroDXF(v) % 2 != 0) {
+        if (gruppoEstensione(codice, v)) {
+            // kept with the head, as a group of any entity
+        } else if (codice == 70 && InteroDXF(v) % 2 != 0) {
             chiusa = true;
             testa->Val1 = 1.0;
         } else if (codice == 38) {

@@ -312,7 +312,10 @@ QStringList PerditeFormato(const ContestoDisegno &ctx, const FormatoDXF &f, int 
     return p;
 }
 
-QStringList OltreLaVersione(const ContestoDisegno &ctx, int versione)
+namespace {
+
+// What a version before R13 cannot hold; the objects only where the file written holds them.
+QStringList oltreLaVersione(const ContestoDisegno &ctx, int versione, bool conOggetti)
 {
     if (versione >= 3)
         return {};
@@ -324,7 +327,7 @@ QStringList OltreLaVersione(const ContestoDisegno &ctx, int versione)
         p << t("entità %1").arg(c.tipiR13.join(QStringLiteral(", ")));
     if (const QStringList layout = layoutInBlocchi(ctx); !layout.isEmpty())
         p << t("layout %1").arg(layout.join(QStringLiteral(", ")));
-    if (!ctx.Conservati.Oggetti.empty())
+    if (conOggetti && !ctx.Conservati.Oggetti.empty())
         p << t("oggetti del file (sezione OBJECTS)");
     // A file without version is written in the program's own form, ellipses and all.
     if (VersionePrimaDiR13(versione) && c.ellissi)
@@ -332,9 +335,16 @@ QStringList OltreLaVersione(const ContestoDisegno &ctx, int versione)
     return p;
 }
 
+}  // namespace
+
+QStringList OltreLaVersione(const ContestoDisegno &ctx, int versione) { return oltreLaVersione(ctx, versione, true); }
+
 int VersioneScritta(const ContestoDisegno &ctx, const FormatoDXF &formato)
 {
-    return formato.AcadVer == 0 && !OltreLaVersione(ctx, 0).isEmpty() ? 5 : formato.AcadVer;
+    // The objects go only with handles and block records: a file without them needs no version
+    // for them.
+    const bool oggetti = formato.Gestori == 1 && formato.Blocchi == 1;
+    return formato.AcadVer == 0 && !oltreLaVersione(ctx, 0, oggetti).isEmpty() ? 5 : formato.AcadVer;
 }
 
 QString DomandaPerdite(const QStringList &perdite)

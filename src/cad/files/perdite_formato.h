@@ -32,8 +32,9 @@ QStringList PerditeFormato(const ContestoDisegno &ctx, const FormatoDXF &formato
 QStringList OltreLaVersione(const ContestoDisegno &ctx, int versione);
 
 // The version a file of the form is written in: the one chosen, or R2000 (5) for the file
-// without version when the drawing holds what only R13 and later hold (other readers take a
-// file without version for R12 and would drop it).
+// without version when the drawing holds what only R13 and later hold and the form writes it
+// (other readers take a file without version for R12 and would drop it): the objects of the
+// file count only for a form with handles and blocks, the only one that writes them.
 int VersioneScritta(const ContestoDisegno &ctx, const FormatoDXF &formato);
 
 // The question before a save that would lose something, or an empty text when nothing is lost.

@@ -2,6 +2,7 @@
 // block references, header variables and the tables the program does not use.
 #include "cad/files/scrittore_dxf_interno.h"
 
+#include "cad/files/gruppi_estensione.h"
 #include "cad/files/perdite_formato.h"
 #include "cad/files/righe_dxf.h"
 
@@ -47,7 +48,7 @@ void ScrittoreDXF::coppieConservate(const std::vector<CoppiaDXF> &coppie, std::s
                 u_.esadecimale(5, gestore);
             continue;
         }
-        const bool soloR13 = formaR12 && (c.Codice == 100 || (c.Codice >= 330 && c.Codice <= 369));
+        const bool soloR13 = formaR12 && (c.Codice == 100 || (c.Codice >= 330 && c.Codice <= 369) || dopoR12(c.Codice));
         if ((!conGestori || formaR12) && c.Codice == 102) {
             inGruppo = c.Valore.startsWith(QLatin1Char('{'));
             continue;
@@ -96,7 +97,7 @@ void ScrittoreDXF::ScriviRecordConservati(const std::vector<std::vector<CoppiaDX
 }
 
 void ScrittoreDXF::scriviRecordConservato(const std::vector<CoppiaDXF> &coppie, const char *sottoclasse,
-                                          const QString &nome, std::int64_t gestore)
+                                          const QString &nome, std::int64_t gestore, bool riferimenti)
 {
     // From R13 on a record has its handle, its table as owner and its subclasses; before, none of
     // them. The references to other objects of the file read point nowhere here and go.
@@ -109,7 +110,9 @@ void ScrittoreDXF::scriviRecordConservato(const std::vector<CoppiaDXF> &coppie, 
         marcato = marcato || c.Codice == 100;
     }
     const QByteArray parola = coppie.front().Valore.toLatin1();
-    recordTabella(parola.constData(), marcato ? nullptr : sottoclasse, nome.isEmpty() ? letto : nome, gestore);
+    const bool conRiferimenti = riferimenti && conOggetti();
+    recordTabella(parola.constData(), marcato ? nullptr : sottoclasse, nome.isEmpty() ? letto : nome, gestore,
+                  conRiferimenti ? GruppiDiEstensione(coppie) : std::vector<CoppiaDXF>());
     // The shapes and texts of a complex line type came with R13.
     const bool tipoLinea = parola.compare("LTYPE", Qt::CaseInsensitive) == 0;
     const auto complesso = [](int codice) { return codice == 9 || (codice >= 44 && codice <= 46) || codice == 50 || (codice >= 74 && codice <= 75); };
@@ -126,8 +129,11 @@ void ScrittoreDXF::scriviRecordConservato(const std::vector<CoppiaDXF> &coppie, 
                 u_.esadecimale(340, g);
             continue;
         }
-        if (inGruppo || riferimento(c.Codice) || (c.Codice == 100 && !sottoclassi)
-            || (tipoLinea && !sottoclassi && complesso(c.Codice)))
+        // The record's own handle and owner are those recordTabella wrote.
+        const bool proprio = c.Codice == 5 || c.Codice == 105 || c.Codice == 330;
+        const bool senzaRiferimento = riferimento(c.Codice) && (proprio || !conRiferimenti);
+        if (inGruppo || senzaRiferimento || (c.Codice == 100 && !sottoclassi)
+            || (tipoLinea && !sottoclassi && complesso(c.Codice)) || (riferimenti && dopoR12(c.Codice)))
             continue;
         if (c.Codice == 2 && !conNome && !nome.isEmpty()) {
             u_.testo(2, nome);
@@ -165,7 +171,7 @@ void ScrittoreDXF::ScriviOggettiDXF()
 {
     // The objects name one another, the tables, the block records and the entities by their
     // handles.
-    if (conSottoclassi() && formato_.Gestori == 1 && formato_.Blocchi == 1)
+    if (conOggetti())
         sezioneConservata(u_, "OBJECTS", ctx_.Conservati.Oggetti);
 }
 

@@ -7,6 +7,7 @@
 #include "cad/draw/blocchi.h"
 #include "cad/draw/estensioni.h"
 #include "cad/files/colori_dxf.h"
+#include "cad/files/gruppi_estensione.h"
 #include "cad/files/perdite_formato.h"
 #include "cad/files/righe_dxf.h"
 #include "cad/files/unita_disegno.h"
@@ -95,10 +96,14 @@ void ScrittoreDXF::ScriviSezioneHeaderDXF()
     variabile(u_, "$EXTMIN");
     punto(10, e.MinEst, e.MinNord, e.MinQuota);
     // The drawing is in metres: a file read in another unit was converted. A file that gave no
-    // unit is said to have none until the user chooses one.
+    // unit is said to have none until the user chooses one; one that said "none" (0), or a unit
+    // the program does not convert, says it again.
     if (MetriPerUnitaDXF(ctx_.Conservati.UnitaLetta) > 0) {
         variabile(u_, "$INSUNITS");
         u_.intero(70, kUnitaMetri);
+    } else if (ctx_.Conservati.UnitaDichiarata) {
+        variabile(u_, "$INSUNITS");
+        u_.intero(70, ctx_.Conservati.UnitaLetta);
     }
     variabile(u_, "$LTSCALE");
     u_.reale(40, imp.ScalaTipoLinea, decimali_);
@@ -147,6 +152,17 @@ std::int64_t ScrittoreDXF::gestoreTabella(const QString &chiave)
     return letto != ctx_.Conservati.GestoriTabelle.constEnd() ? letto.value() : gestoreInventato();
 }
 
+void ScrittoreDXF::scriviTabellaComeLetta(const char *nome, const char *sottoclasse,
+                                          const std::vector<std::vector<CoppiaDXF>> &record)
+{
+    if (record.empty())
+        return;
+    inizioTabella(nome, record.size());
+    for (const std::vector<CoppiaDXF> &coppie : record)
+        scriviRecordConservato(coppie, sottoclasse, QString(), gestoreLetto(coppie), true);
+    u_.coppia(0, "ENDTAB");
+}
+
 std::int64_t ScrittoreDXF::inizioTabella(const char *nome, std::size_t voci)
 {
     u_.coppia(0, "TABLE");
@@ -166,7 +182,7 @@ std::int64_t ScrittoreDXF::inizioTabella(const char *nome, std::size_t voci)
 }
 
 std::int64_t ScrittoreDXF::recordTabella(const char *parola, const char *sottoclasse, const QString &nome,
-                                         std::int64_t gestore)
+                                         std::int64_t gestore, const std::vector<CoppiaDXF> &gruppi)
 {
     u_.coppia(0, parola);
     if (!conSottoclassi())
@@ -175,6 +191,9 @@ std::int64_t ScrittoreDXF::recordTabella(const char *parola, const char *sottocl
     if (gestore <= 0)
         gestore = gestoreTabella(ChiaveGestoreTabella(tabella_, nome));
     u_.esadecimale(stileQuota ? 105 : 5, gestore);
+    if (conOggetti())
+        for (const CoppiaDXF &c : gruppi)
+            u_.testo(c.Codice, c.Valore);
     u_.esadecimale(330, testaTabella_);
     if (sottoclasse) {
         u_.coppia(100, "AcDbSymbolTableRecord");
@@ -187,6 +206,7 @@ void ScrittoreDXF::ScriviTabelleDXF()
 {
     u_.coppia(0, "SECTION");
     u_.coppia(2, "TABLES");
+    scriviTabellaComeLetta("VPORT", "AcDbViewportTableRecord", ctx_.Conservati.FinestreVista);
     // The application table: "ACAD", then those of the file the drawing came from. Handles and
     // subclass markers belong to the versions from R13 on: a file of the older form with them
     // does not load in other readers.
@@ -283,6 +303,8 @@ void ScrittoreDXF::ScriviTabelleDXF()
             scriviRecordConservato(coppie, "AcDbTextStyleTableRecord", QString(), gestoreLetto(coppie));
         u_.coppia(0, "ENDTAB");
     }
+    scriviTabellaComeLetta("VIEW", "AcDbViewTableRecord", ctx_.Conservati.VisteNominate);
+    scriviTabellaComeLetta("UCS", "AcDbUCSTableRecord", ctx_.Conservati.SistemiUtente);
     // The dimension styles of the file, which its kept dimensions name.
     if (!ctx_.Conservati.StiliQuota.empty()) {
         inizioTabella("DIMSTYLE", ctx_.Conservati.StiliQuota.size());
@@ -327,14 +349,16 @@ void ScrittoreDXF::ScriviTabellaBlocchiDXF()
     }
     inizioTabella("BLOCK_RECORD", std::size_t(nomi.size()));
     for (const QString &nome : nomi) {
-        recordBlocchi_.insert(chiaveBlocco(nome), recordTabella("BLOCK_RECORD", "AcDbBlockTableRecord", nome));
-        u_.testo(2, nome);
-        // What the file's record held besides: the layout of a space (340), the units and
-        // flags, extended data.
+        // What the file's record held besides: its extension dictionary (where a draw-order
+        // table hangs), the layout of a space (340), the units and flags, extended data.
         const auto letto = ctx_.Conservati.RecordBlocchi.constFind(chiaveBlocco(nome));
-        if (letto != ctx_.Conservati.RecordBlocchi.constEnd())
-            for (const CoppiaDXF &c : *letto)
-                u_.testo(c.Codice, c.Valore);
+        const bool conLetto = letto != ctx_.Conservati.RecordBlocchi.constEnd();
+        const std::vector<CoppiaDXF> gruppi = conLetto ? GruppiDiEstensione(*letto) : std::vector<CoppiaDXF>();
+        recordBlocchi_.insert(chiaveBlocco(nome), recordTabella("BLOCK_RECORD", "AcDbBlockTableRecord", nome, 0, gruppi));
+        u_.testo(2, nome);
+        if (conLetto)
+            for (std::size_t i = gruppi.size(); i < letto->size(); ++i)
+                u_.testo((*letto)[i].Codice, (*letto)[i].Valore);
     }
     u_.coppia(0, "ENDTAB");
 }
@@ -438,6 +462,7 @@ void ScrittoreDXF::ScriviBlocchiMancantiDXF()
 void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioBlocchi)
 {
     const InfoEntita &r = *lista[i];
+    inScrittura_ = &r;
     const FormatoDXF &f = formato_;
     switch (r.Entita.unicode()) {
     case entita::Linea:
@@ -503,7 +528,9 @@ void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioB
         // A dimension draws through its block: without blocks it goes as block references do.
         // A version before R13 has no room for the kinds that came with R13: a layout's light
         // polyline, text and ellipse go in the forms it has, a layout's window only in its own.
-        if (f.Blocchi != 1 && r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) == 0)
+        // A reference kept as read (one of a layout) goes only with the blocks, as the drawing's do.
+        if (f.Blocchi != 1 && (r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) == 0
+                               || r.Testo.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) == 0))
             break;
         if (formaR12() && r.Conservato && r.Conservato->SpazioCarta && InFormaR12DaLayout(r.Testo))
             scriviCartaInFormaR12(r);

@@ -66,8 +66,15 @@ private:
     // One kept table record: its handle and owner as the file written wants them (`gestore` when
     // given), `nome` in its group 2 (when not empty), the references to other objects of the file
     // read left out but a line type's to the styles this file writes with the handles read.
+    // With `riferimenti` (a table kept whole) its extension dictionary, its reactors and its
+    // references to other records go back as read while the objects are written.
     void scriviRecordConservato(const std::vector<CoppiaDXF> &coppie, const char *sottoclasse, const QString &nome,
-                                std::int64_t gestore = 0);
+                                std::int64_t gestore = 0, bool riferimenti = false);
+    // A table kept whole as read (VPORT, VIEW, UCS), when the file read had it.
+    void scriviTabellaComeLetta(const char *nome, const char *sottoclasse,
+                                const std::vector<std::vector<CoppiaDXF>> &record);
+    // The objects go back with their handles: with handles, the block records, from R13 on.
+    bool conOggetti() const { return conSottoclassi() && formato_.Gestori == 1 && formato_.Blocchi == 1; }
     // Whether the file gets the STYLE table, and whether it holds a style of that handle of the
     // file read.
     bool conStili() const;
@@ -84,8 +91,19 @@ private:
     void scriviEllisseComePolilinea(const InfoEntita &r);
     void scriviCartaInFormaR12(const InfoEntita &r);
     bool formaR12() const { return VersionePrimaDiR13(formato_.AcadVer); }
-    // A TEXT line's justification (72, 73) and alignment point, when the record has one.
-    void giustificazione(const InfoEntita &r, const QString &riga, double est, double nord);
+    // A code that came with R13, in a file of the R12 form: it knows the codes below 100, the
+    // normal, comments and extended data; line weight (370), plot style, true colour and the
+    // others stay out.
+    bool dopoR12(int codice) const
+    {
+        return formaR12() && codice >= 100 && codice < 1000 && codice != 999 && !(codice >= 210 && codice <= 239);
+    }
+    // A TEXT line's justification (72, 73) and alignment point, when the record has one; with
+    // `letta` the pairs as the file read gave them (posizioneLetta).
+    void giustificazione(const InfoEntita &r, const QString &riga, double est, double nord,
+                         const std::vector<CoppiaDXF> *letta = nullptr);
+    // A real number: the pair of that code of `letta` when it has one.
+    void realeLetto(int codice, double valore, const std::vector<CoppiaDXF> *letta);
     // The move from the start of one line of a text to the next.
     void aCapo(const InfoEntita &r, const InfoStile *s, double &est, double &nord) const;
     bool conMText() const { return formato_.AcadVer == 0 || formato_.AcadVer >= 3; }
@@ -103,13 +121,19 @@ private:
     void indiceMotivo(const InfoEntita &testa);
     void scriviBordi(const ListaRecord &lista, int testa);
 
+    // After the handle of the entity being written: its extension dictionary and reactors as its
+    // file gave them, while it has the handle it was read with and the objects are written.
+    void gruppiEntita(std::int64_t gestore);
     // "0", the keyword, the handle, the layer, the line type (when one is given) and the colour.
     // Answers the table's handle (0 when the version gives tables none).
     std::int64_t inizioTabella(const char *nome, std::size_t voci);
     // The keyword of a record of that table and, from R13 on, its handle, its owner and, when
     // given, its subclass markers; answers the handle (0 before R13): `gestore` when given, else
     // the one the file read gave the record of that name, else a new one.
-    std::int64_t recordTabella(const char *parola, const char *sottoclasse, const QString &nome, std::int64_t gestore = 0);
+    // The record's groups of extension (GruppiDiEstensione) follow its handle while the objects
+    // are written.
+    std::int64_t recordTabella(const char *parola, const char *sottoclasse, const QString &nome, std::int64_t gestore = 0,
+                               const std::vector<CoppiaDXF> &gruppi = {});
     std::int64_t gestoreTabella(const QString &chiave);
     // The names of the blocks a reference or a dimension names and the drawing does not define.
     QStringList blocchiMancanti() const;
@@ -152,6 +176,7 @@ private:
     QHash<QString, std::int64_t> recordBlocchi_;  // block records by name in upper case
     std::int64_t proprietario_ = 0;  // the block record of the entities being written
     bool spazioCarta_ = false;      // the entities written lie in the layout (group 67 after 8)
+    const InfoEntita *inScrittura_ = nullptr;  // the head record being written
     std::unique_ptr<ContestoDisegno> rilettura_;  // the drawing's tables, for entities read again
     qsizetype posizioneSeme_ = -1;  // where the $HANDSEED value line starts
     friend QByteArray TestoFileDXF(const ContestoDisegno &, int, int, bool, const FormatoDXF &);

@@ -114,6 +114,7 @@ void ScrittoreDXF::apertura(const char *parola, std::int64_t gestore, std::int64
     u_.coppia(0, parola);
     if (gestore > 0)
         u_.esadecimale(5, gestore);
+    gruppiEntita(gestore);
     // The program's own kinds say they are entities: other readers keep what they do not know only
     // so, and drop it otherwise.
     if (propria)
@@ -122,6 +123,16 @@ void ScrittoreDXF::apertura(const char *parola, std::int64_t gestore, std::int64
     if (conTipiLinea() && tipoLinea >= 0)
         u_.testo(6, nomeTipoLinea(tipoLinea));
     colore(62, valoreColore);
+}
+
+void ScrittoreDXF::gruppiEntita(std::int64_t gestore)
+{
+    const InfoEntita *r = inScrittura_;
+    if (!conOggetti() || gestore <= 0 || !r || r->Gestore != gestore || !r->Conservato
+        || r->Conservato->GestoreGruppi != gestore)
+        return;
+    for (const CoppiaDXF &c : r->Conservato->GruppiEstensione)
+        u_.testo(c.Codice, c.Valore);
 }
 
 void ScrittoreDXF::ScriviAttributiDXF(const InfoEntita &r)
@@ -229,6 +240,18 @@ bool testoInvariato(const InfoEntita &r)
            && r.TipoLinea == l.TipoLinea && r.Attributi == l.Attributi;
 }
 
+// The placing pairs of a justified TEXT as its file gave them, while the record is as read.
+const std::vector<CoppiaDXF> *posizioneLetta(const InfoEntita &r)
+{
+    if (!r.Conservato || !r.Conservato->TestoLetto || r.Conservato->PosizioneLetta.empty())
+        return nullptr;
+    const InfoEntita &l = *r.Conservato->TestoLetto;
+    const bool uguale = r.Testo == l.Testo && r.Est1 == l.Est1 && r.Nord1 == l.Nord1 && r.Quota1 == l.Quota1
+                        && r.Val1 == l.Val1 && r.Val2 == l.Val2 && r.Ang1 == l.Ang1 && r.TipoLinea == l.TipoLinea
+                        && r.Allineamento == l.Allineamento;
+    return uguale ? &r.Conservato->PosizioneLetta : nullptr;
+}
+
 // The fields of a block reference that its own pairs give.
 bool inserimentoInvariato(const InfoEntita &r, const InfoEntita &l)
 {
@@ -268,6 +291,9 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
     double est = r.Est1, nord = r.Nord1;
     bool prima = true;
     std::size_t numero = 0;
+    // A file of fewer decimals than the drawing's takes them for these too.
+    const bool decimali = decimali_ >= ctx_.Impostazioni.DecimaliCoordinate;
+    const std::vector<CoppiaDXF> *letta = piuRighe || !decimali ? nullptr : posizioneLetta(r);
     for (const QString &riga : righe) {
         const double lungo = numero < scostamenti.size() ? scostamenti[numero] : 0;
         ++numero;
@@ -277,16 +303,20 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
             u_.coppia(0, "TEXT");
             if (gestore > 0)
                 u_.esadecimale(5, prima ? gestore : gestoreInventato());
+            if (prima)
+                gruppiEntita(gestore);
             layer(8, r.Layer);
             colore(62, r.Colore);
-            punto(10, e, n, r.Quota1);
-            u_.reale(40, r.Val1, decimali_);
+            realeLetto(10, e, letta);
+            realeLetto(20, n, letta);
+            realeLetto(30, r.Quota1, letta);
+            realeLetto(40, r.Val1, letta);
             if (formato_.Fonti == 1)
                 u_.testo(7, s->Nome);
-            u_.reale(50, gradi(r.Ang1), decimali_);
-            u_.reale(41, r.Val2, decimali_);
+            realeLetto(50, gradi(r.Ang1), letta);
+            realeLetto(41, r.Val2, letta);
             u_.testo(1, riga);
-            giustificazione(r, riga, e, n);
+            giustificazione(r, riga, e, n, letta);
             if (prima)
                 scriviEstesiLetti(r);
             prima = false;
@@ -298,7 +328,19 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
     }
 }
 
-void ScrittoreDXF::giustificazione(const InfoEntita &r, const QString &riga, double est, double nord)
+void ScrittoreDXF::realeLetto(int codice, double valore, const std::vector<CoppiaDXF> *letta)
+{
+    if (letta)
+        for (const CoppiaDXF &c : *letta)
+            if (c.Codice == codice) {
+                u_.testo(codice, c.Valore);
+                return;
+            }
+    u_.reale(codice, valore, decimali_);
+}
+
+void ScrittoreDXF::giustificazione(const InfoEntita &r, const QString &riga, double est, double nord,
+                                   const std::vector<CoppiaDXF> *letta)
 {
     // The justification read goes back with its alignment point, found again from the left end
     // of the baseline the record keeps.
@@ -312,7 +354,9 @@ void ScrittoreDXF::giustificazione(const InfoEntita &r, const QString &riga, dou
         ScostamentoAllineamento(orizzontale, verticale, larghezza, r.Val1, lungo, traverso);
     if (orizzontale != 0)
         u_.intero(72, orizzontale);
-    punto(11, est - lungo * c + traverso * s, nord - lungo * s - traverso * c, r.Quota1);
+    realeLetto(11, est - lungo * c + traverso * s, letta);
+    realeLetto(21, nord - lungo * s - traverso * c, letta);
+    realeLetto(31, r.Quota1, letta);
     if (verticale != 0)
         u_.intero(73, verticale);
 }
@@ -336,6 +380,7 @@ void ScrittoreDXF::scriviMTextDXF(const InfoEntita &r, std::int64_t gestore)
     u_.coppia(0, "MTEXT");
     if (gestore > 0)
         u_.esadecimale(5, gestore);
+    gruppiEntita(gestore);
     u_.coppia(100, "AcDbEntity");
     layer(8, r.Layer);
     colore(62, r.Colore);
@@ -373,6 +418,7 @@ void ScrittoreDXF::ScriviInserimentoDXF(const InfoEntita &r, std::int64_t gestor
     u_.coppia(0, "INSERT");
     if (gestore > 0)
         u_.esadecimale(5, gestore);
+    gruppiEntita(gestore);
     layer(8, r.Layer);
     if (attributi)
         u_.coppia(66, "1");
@@ -468,6 +514,7 @@ void ScrittoreDXF::ScriviPolilineaDXF(const ListaRecord &lista, int testa)
     u_.coppia(0, "POLYLINE");
     if (conGestori)
         u_.esadecimale(5, h.Gestore);
+    gruppiEntita(conGestori ? h.Gestore : -1);
     if (proprietari)
         u_.esadecimale(330, proprietario_);
     layer(8, h.Layer);
@@ -553,6 +600,10 @@ void ScrittoreDXF::ScriviPolilineaDXF(const ListaRecord &lista, int testa)
         if (proprietari)
             u_.esadecimale(330, h.Gestore);
     }
+    // The end of a layout's polyline lies in the layout as its vertices do: readers leave one
+    // elsewhere without owner.
+    if (spazioCarta_)
+        u_.coppia(67, "1");
 }
 
 void ScrittoreDXF::ScriviTratteggioDXF(const ListaRecord &lista, int testa)
@@ -577,6 +628,7 @@ void ScrittoreDXF::aperturaMotivo(const char *parola, const InfoEntita &h)
     u_.coppia(0, parola);
     if (formato_.Gestori == 1)
         u_.esadecimale(5, h.Gestore);
+    gruppiEntita(formato_.Gestori == 1 ? h.Gestore : -1);
     u_.coppia(100, "AcDbEntity");
     layer(8, h.Layer);
 }

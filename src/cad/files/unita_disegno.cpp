@@ -55,6 +55,22 @@ int scalaCodice(const QString &tipo, int codice, int bordo)
     if ((codice >= 1011 && codice <= 1012) || (codice >= 1021 && codice <= 1022) || (codice >= 1031 && codice <= 1032)
         || codice == 1041)
         return 1;
+    // The records of the view tables: centres, targets, sizes, the spacing of snap and grid, the
+    // clipping planes and the origins scale; screen corners, directions and axes do not.
+    if (e(tipo, "VPORT") || e(tipo, "VIEW") || e(tipo, "UCS")) {
+        if ((codice >= 110 && codice <= 130 && codice % 10 == 0) || codice == 146)
+            return 1;
+        if (e(tipo, "UCS"))
+            return codice == 10 || codice == 20 || codice == 30 || codice == 13 || codice == 23 || codice == 33 ? 1 : 0;
+        if (e(tipo, "VIEW"))
+            return codice == 10 || codice == 20 || codice == 12 || codice == 22 || codice == 32 || codice == 40
+                           || codice == 41 || codice == 43 || codice == 44
+                       ? 1
+                       : 0;
+        const int asse = codice % 10;
+        const bool punto = codice >= 10 && codice <= 37 && asse >= 2 && asse <= 7 && asse != 6;
+        return punto || codice == 40 || codice == 43 || codice == 44 ? 1 : 0;
+    }
     if (codice == 38 || codice == 39)
         return 1;  // elevation, thickness
     if ((codice >= 10 && codice <= 18) || (codice >= 20 && codice <= 28) || (codice >= 30 && codice <= 37)) {
@@ -321,6 +337,10 @@ void ScalaDisegno(ContestoDisegno &ctx, double f, std::size_t primoTipoLinea)
     }
     for (std::vector<CoppiaDXF> &stile : ctx.Conservati.StiliQuota)
         ScalaCoppie(stile, f);
+    ConservatiDisegno &c = ctx.Conservati;
+    for (auto *tabella : {&c.FinestreVista, &c.VisteNominate, &c.SistemiUtente})
+        for (std::vector<CoppiaDXF> &record : *tabella)
+            ScalaCoppie(record, f);
     for (ConservatiDisegno::Variabile &v : ctx.Conservati.VariabiliHeader) {
         double potenza = 0;
         if (!variabileLunghezza(v.Nome, potenza))

@@ -74,6 +74,10 @@ struct ConservatiDisegno {
     // subclasses (the layout of a space, flags, extended data), by the block's name in upper
     // case: it goes back with the block.
     QHash<QString, std::vector<CoppiaDXF>> RecordBlocchi;
+    // The records of the viewport, view and coordinate-system tables (VPORT, VIEW, UCS), each
+    // from its keyword on, written back as read, their handles and extension dictionaries with
+    // them.
+    std::vector<std::vector<CoppiaDXF>> FinestreVista, VisteNominate, SistemiUtente;
     // The line types of the file as read, by name: the definition the reader made and the
     // record's pairs, which go back while the definition is still the one read.
     struct TipoLineaLetto {
@@ -103,6 +107,8 @@ struct ConservatiDisegno {
     // drawing has, the save asks no more.
     int VersioneLetta = 0;
     bool VersioneConfermata = false;
+    // The file opened gave its unit ($INSUNITS), none (0) among the values it may give.
+    bool UnitaDichiarata = false;
     // The unit ($INSUNITS code) the drawing's file gave, or the one the user chose for it; 0 when
     // neither said. The drawing is in metres either way (a drawing begun here is so from the
     // start), but a save says so only when the unit is known.

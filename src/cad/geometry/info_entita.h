@@ -98,6 +98,16 @@ struct DatiConservati {
     // The extended data of other applications than "ACAD" (from their "1001" on), which the
     // record's attribute lines do not hold.
     std::vector<CoppiaDXF> DatiEstesi;
+    // A justified TEXT (aligned, fitted, centred, right...) as its file placed it: the record as
+    // it was read and the pairs of its points, height, width factor and rotation as they stood,
+    // which go back while the record is so (found again from the record, they would move by
+    // the rounding of every save).
+    std::optional<InfoEntita> TestoLetto;
+    std::vector<CoppiaDXF> PosizioneLetta;
+    // The entity's extension dictionary and reactors ("102" groups) as its file gave them, which
+    // go back after its handle while it keeps the handle they were read with (a copy has its own).
+    std::vector<CoppiaDXF> GruppiEstensione;
+    std::int64_t GestoreGruppi = 0;
     // An entity of a layout (paper space, group 67): kept for the file, neither drawn nor
     // measured in the plan.
     bool SpazioCarta = false;

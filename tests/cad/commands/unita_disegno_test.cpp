@@ -186,4 +186,26 @@ TEST(UnitaDisegno, AUnitlessMillimetrePlanIsSavedWithoutUnitUntilOneIsChosen)
     EXPECT_NEAR(letta.muro(), 5, 1e-4);
 }
 
+// The undo of a change of unit gives the named views, coordinate systems and viewports back as
+// they were read, with the rest of the drawing.
+TEST(UnitaDisegno, TheUndoGivesTheViewTablesBack)
+{
+    Pianta p("gruppi_viste.dxf");
+    const auto valori = [&p] {
+        QStringList v;
+        for (const auto *tabella : {&p.ctx.Conservati.FinestreVista, &p.ctx.Conservati.VisteNominate,
+                                    &p.ctx.Conservati.SistemiUtente})
+            for (const auto &record : *tabella)
+                for (const cad::CoppiaDXF &c : record)
+                    v << QString::number(c.Codice) + QLatin1Char('=') + c.Valore;
+        return v;
+    };
+    const QStringList letti = valori();
+    ASSERT_TRUE(letti.contains(QStringLiteral("2=SEZIONE_A")));
+    ASSERT_TRUE(p.file.CorreggiUnitaFile(4));
+    EXPECT_NE(valori(), letti);
+    EXPECT_TRUE(cad::ComandoAnnulla(p.ctx, p.storia, nullptr));
+    EXPECT_EQ(valori(), letti);
+}
+
 }  // namespace unita

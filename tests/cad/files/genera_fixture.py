@@ -507,6 +507,52 @@ def tipi_linea_complessi():
     doc.saveas(percorso("tipi_linea_complessi.dxf"))
 
 
+def gruppi_viste():
+    """A plan of another program whose handles other records name: five lines, the first three in
+    a group and listed in the draw-order table with their own handles as sort handles (2F, 30,
+    31), the last line with an extension dictionary, two named views, the first with an
+    extension dictionary, a named UCS and the active viewport set on the plan."""
+    doc = ezdxf.new("R2018")
+    msp = doc.modelspace()
+    linee = [msp.add_line((i, 0), (i, 3)) for i in range(5)]
+    gruppo = doc.groups.new("PARETI")
+    gruppo.extend(linee[:3])
+    msp.set_redraw_order({l.dxf.handle: l.dxf.handle for l in linee[:3]})
+    linee[4].new_extension_dict().add_dictionary_var("LUCE", "finestra a nastro")
+    vista = doc.views.new("SEZIONE_A", dxfattribs={"center": (2, 1.5), "height": 4, "width": 6})
+    vista.new_extension_dict().add_dictionary_var("NOTA", "sezione sul soggiorno")
+    doc.views.new("PIANO_TERRA", dxfattribs={"center": (1, 1), "height": 8, "width": 12})
+    doc.ucs.new("INCLINATO", dxfattribs={"origin": (1, 1, 0), "xaxis": (1, 1, 0), "yaxis": (-1, 1, 0)})
+    attiva = doc.viewports.get("*Active")[0]
+    attiva.dxf.center = (2, 1.5)
+    attiva.dxf.height = 5
+    doc.saveas(percorso("gruppi_viste.dxf"))
+
+
+def testi_giustificati():
+    """The texts of a title block: fitted (alignment 5) between two points a little turned,
+    aligned (3), centred in the middle, right-justified at the top, and a plain one; the stamp
+    of the office as a block placed with a line weight; a header that says the drawing has no
+    unit ($INSUNITS 0)."""
+    doc = ezdxf.new("R2000")
+    doc.header["$INSUNITS"] = 0
+    msp = doc.modelspace()
+    timbro = doc.blocks.new("TIMBRO")
+    timbro.add_circle((0, 0), 1)
+    msp.add_blockref("TIMBRO", (12, -2), dxfattribs={"lineweight": 35})
+    fine = (10 * math.cos(math.radians(0.4946)), 10 * math.sin(math.radians(0.4946)))
+    msp.add_text("PIANTA PIANO TERRA", dxfattribs={"insert": (0, 0), "align_point": fine, "halign": 5,
+                                                   "height": 0.35, "width": 6.925})
+    msp.add_text("SCALA 1:100", dxfattribs={"insert": (0, -1), "align_point": (4.3, -0.7), "halign": 3,
+                                            "height": 0.25})
+    msp.add_text("Committente", dxfattribs={"insert": (5, -2), "align_point": (5, -2), "halign": 4,
+                                            "height": 0.2, "rotation": 12.5})
+    msp.add_text("Tav. 1", dxfattribs={"insert": (10, -3), "align_point": (10, -3), "halign": 2, "valign": 3,
+                                       "height": 0.3})
+    msp.add_text("Data", dxfattribs={"insert": (0, -4), "height": 0.2})
+    doc.saveas(percorso("testi_giustificati.dxf"))
+
+
 FIXTURE = {
     "r2007_utf8": lambda: testi("R2007", "r2007_utf8.dxf"),
     "r2000_ansi": lambda: testi("R2000", "r2000_ansi.dxf"),
@@ -538,6 +584,8 @@ FIXTURE = {
     "blocco_inclinato": blocco_inclinato,
     "tipi_linea_letti": tipi_linea_letti,
     "tipi_linea_complessi": tipi_linea_complessi,
+    "gruppi_viste": gruppi_viste,
+    "testi_giustificati": testi_giustificati,
 }
 
 

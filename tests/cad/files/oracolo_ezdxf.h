@@ -46,4 +46,14 @@ inline QJsonArray oracoli(const QStringList &file)
 // What the independent reader found in a file.
 inline QJsonObject oracolo(const QString &file) { return oracoli({file}).at(0).toObject(); }
 
+// The independent reader's load and audit of a file found nothing to report and nothing to mend.
+inline void senzaRiparazioni(const QJsonObject &o)
+{
+    ASSERT_FALSE(o.isEmpty());
+    EXPECT_TRUE(o[QStringLiteral("errori")].toArray().isEmpty())
+        << QJsonDocument(o[QStringLiteral("errori")].toArray()).toJson().toStdString();
+    EXPECT_TRUE(o[QStringLiteral("correzioni")].toArray().isEmpty())
+        << QJsonDocument(o[QStringLiteral("correzioni")].toArray()).toJson().toStdString();
+}
+
 }  // namespace prova

@@ -2,7 +2,7 @@
 """Reads a drawing file with ezdxf, an independent reader, and prints what it found as JSON:
 the layers, the blocks (anonymous ones too) with their entity types, every entity of the model space with its type,
 handle, layer and points, every layout with its entities, the objects, the line types, the text styles, the header variables, the SEQEND handle of every old-style polyline, the boundary paths and
-pattern lines of every HATCH, and what ezdxf's recovering load
+pattern lines of every HATCH, the groups, the draw order, the named views, coordinate systems and viewports, and what ezdxf's recovering load
 and its audit of the file report as errors and as fixes; for several files the list of what it found in each.
 Exit code 3 when ezdxf is missing, 2 when a file does not load."""
 
@@ -80,6 +80,8 @@ def entita(e):
     elif tipo == "VIEWPORT":
         d["punti"] = [punto(e.dxf.center), punto(e.dxf.view_center_point)]
         d["altezza_vista"] = e.dxf.view_height
+    if e.has_extension_dict:
+        d["dizionario"] = dizionario(e)
     if e.xdata:
         # The extended data: the number of pairs of each application.
         d["estesi"] = {nome: len(dati) for nome, dati in e.xdata.data.items()}
@@ -106,6 +108,15 @@ def linee_tratteggio(h):
                 a, b = ezdxf.math.Vec3(ocs.to_wcs((a.x, a.y, quota))), ezdxf.math.Vec3(ocs.to_wcs((b.x, b.y, quota)))
                 linee.append([a.x, a.y, b.x, b.y])
     return linee
+
+
+def dizionario(record):
+    """What the extension dictionary of a record holds: each key with its value's text, or the
+    type of the object it names; None without a dictionary."""
+    if not record.has_extension_dict:
+        return None
+    d = record.get_extension_dict().dictionary
+    return {k: (v.dxf.value if v.dxftype() == "DICTIONARYVAR" else v.dxftype()) for k, v in d.items()}
 
 
 def valore(v):
@@ -156,6 +167,15 @@ def leggi(nome):
             for h in doc.modelspace().query("HATCH")
         ],
     }
+    # What names other records by their handles: the groups' members, the draw order of the
+    # model space (each entity's handle and its sort handle), the named views with what their
+    # extension dictionaries hold, the named coordinate systems, the viewports.
+    risultato["gruppi"] = {nome: [e.dxf.handle for e in g] for nome, g in doc.groups}
+    risultato["ordine"] = [[h, s] for h, s in doc.modelspace().get_redraw_order()]
+    risultato["viste"] = {v.dxf.name: [v.dxf.handle, dizionario(v)] for v in doc.views}
+    risultato["riquadri_viste"] = {v.dxf.name: [punto(v.dxf.center), v.dxf.height, v.dxf.width] for v in doc.views}
+    risultato["ucs"] = {u.dxf.name: [u.dxf.handle, punto(u.dxf.origin), punto(u.dxf.xaxis)] for u in doc.ucs}
+    risultato["finestre"] = [[v.dxf.name, v.dxf.handle, punto(v.dxf.center), v.dxf.height] for v in doc.viewports]
     # Last: the audit repairs what it finds.
     verifica = doc.audit()
     risultato["errori"] = ["%s: %s" % (e.code, e.message) for e in caricamento.errors + verifica.errors]

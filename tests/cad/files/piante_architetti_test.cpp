@@ -17,6 +17,8 @@
 namespace piante {
 
 using prova::dati;
+using prova::differenza;
+using prova::senzaRiparazioni;
 
 QByteArray contenuto(const QString &file)
 {
@@ -30,25 +32,6 @@ QString salva(prova::Disegno &d, const QString &nome)
     cad::FormatoDXF f = cad::FormatoNativo();
     f.AcadVer = d.ctx.Conservati.VersioneLetta;
     return d.scrivi(nome, f);
-}
-
-// Where two files part: the first line that differs, with its number; empty when they are the same.
-std::string differenza(const QByteArray &a, const QByteArray &b)
-{
-    const QStringList ra = prova::righe(a), rb = prova::righe(b);
-    for (qsizetype i = 0; i < std::max(ra.size(), rb.size()); ++i)
-        if (ra.value(i) != rb.value(i))
-            return QStringLiteral("riga %1: \"%2\" / \"%3\"").arg(i + 1).arg(ra.value(i), rb.value(i)).toStdString();
-    return a == b ? std::string() : std::string("stesse righe, byte diversi");
-}
-
-void senzaRiparazioni(const QJsonObject &o)
-{
-    ASSERT_FALSE(o.isEmpty());
-    EXPECT_TRUE(o[QStringLiteral("errori")].toArray().isEmpty())
-        << QJsonDocument(o[QStringLiteral("errori")].toArray()).toJson().toStdString();
-    EXPECT_TRUE(o[QStringLiteral("correzioni")].toArray().isEmpty())
-        << QJsonDocument(o[QStringLiteral("correzioni")].toArray()).toJson().toStdString();
 }
 
 QString nomeLayer(const prova::Disegno &d, std::int64_t i) { return d.ctx.ListaLayer.at(std::size_t(i)).Nome; }

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace prova {
@@ -96,6 +98,16 @@ inline QStringList righe(const QByteArray &testo)
     if (!r.isEmpty() && r.back().isEmpty())
         r.removeLast();
     return r;
+}
+
+// Where two files part: the first line that differs, with its number; empty when they are the same.
+inline std::string differenza(const QByteArray &a, const QByteArray &b)
+{
+    const QStringList ra = righe(a), rb = righe(b);
+    for (qsizetype i = 0; i < std::max(ra.size(), rb.size()); ++i)
+        if (ra.value(i) != rb.value(i))
+            return QStringLiteral("riga %1: \"%2\" / \"%3\"").arg(i + 1).arg(ra.value(i), rb.value(i)).toStdString();
+    return a == b ? std::string() : std::string("stesse righe, byte diversi");
 }
 
 }  // namespace prova
