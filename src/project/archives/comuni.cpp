@@ -379,8 +379,10 @@ bool CercaComune(db::Table &comuni, const QString &nome, const QString &sigla, Q
         if (righe.empty())
             righe = RigheAltroNome(comuni, n, notaAltroNome, piuComuni);
     }
-    const bool nomiDiversi = std::any_of(righe.begin(), righe.end(),
-                                         [&](const RigaComune &r) { return r.comune != righe.front().comune; });
+    // names that differ beyond their letter case: different municipalities
+    const bool nomiDiversi = std::any_of(righe.begin(), righe.end(), [&](const RigaComune &r) {
+        return r.comune.toUpper() != righe.front().comune.toUpper();
+    });
     std::vector<RigaComune> inProvincia;
     for (const RigaComune &r : righe)
         if (!s.isEmpty() && r.sigla.compare(s, Qt::CaseInsensitive) == 0)
