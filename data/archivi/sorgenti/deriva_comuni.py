@@ -246,6 +246,12 @@ def regione(nome):
     return nome.split('/')[0].replace('-', ' ').upper()
 
 
+def ripara_c1(nome):
+    """The letters of the Windows code page that the boundaries' names carry as C1 control
+    characters (\x9e for Ž in Devin Nabrežina, \x8a for Š in Števerjan), given back."""
+    return ''.join(c.encode('latin-1').decode('cp1252') if 0x80 <= ord(c) < 0xa0 else c for c in nome)
+
+
 def comuni_istat(cartella):
     out = []
     for f in sorted(glob.glob(os.path.join(cartella, 'geojson', 'limits_P_*_municipalities.geojson'))):
@@ -253,7 +259,7 @@ def comuni_istat(cartella):
             for ft in json.load(g).get('features', []):
                 p = ft['properties']
                 lat, lon = centroide(ft['geometry'])
-                out.append({'istat': p['com_istat_code'], 'catasto': p['com_catasto_code'], 'nome': p['name'],
+                out.append({'istat': p['com_istat_code'], 'catasto': p['com_catasto_code'], 'nome': ripara_c1(p['name']),
                             'sigla': p['prov_acr'], 'provincia': p['prov_name'], 'cod_prov': p['prov_istat_code'],
                             'regione': regione(p['reg_name']), 'lat': lat, 'lon': lon})
     return out

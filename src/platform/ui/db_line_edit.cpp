@@ -84,8 +84,12 @@ QString DbLineEdit::fieldText(bool editing) const
 void DbLineEdit::showField()
 {
     setReadOnly(!link_->canModify());
-    if (Bound())
+    if (Bound()) {
         setText(fieldText(hasFocus()));
+        // a text longer than the edit shows its beginning, not its last letters
+        if (!hasFocus())
+            setCursorPosition(0);
+    }
 }
 
 bool DbLineEdit::Bound() const { return !link_->fieldName().isEmpty(); }

@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/statement.h"
+#include "project/archives/altri_nomi_comuni.h"
 #include "project/archives/estratti_csv.h"
 
 #include <QHash>
@@ -164,15 +165,18 @@ RigaTrovata LeggiRiga(db::Statement &s)
     return {s.columnInt(0), {s.columnText(1), s.columnText(2)}, s.columnIsNull(2)};
 }
 
-// The names of an archive's municipalities that are not their own upper case as the archive
-// keeps most of them (ASCII without lower-case letters: those are found through the index, by
-// their exact spelling), read once for each state of the archive (its write stamp) and kept by
-// their upper-case spelling: the whole of Unicode, as the database's upper() folds it.
+// The names of an archive's municipalities read once for each state of the archive (its write
+// stamp): those that are not their own upper case as the archive keeps most of them (ASCII
+// without lower-case letters: those are found through the index, by their exact spelling), by
+// their upper-case spelling, the whole of Unicode as the database's upper() folds it; every row
+// by the key of its name (ChiaveNomeComune) and by its ISTAT code, for the forms people write.
 struct NomiIrregolari {
     std::weak_ptr<db::Database> archivio;
     QString tabella;
     db::Database::WriteStamp stamp;
     QHash<QString, std::vector<RigaTrovata>> perMaiuscolo;
+    QHash<QString, std::vector<RigaTrovata>> perChiave;
+    QHash<QString, std::vector<RigaTrovata>> perCodice;
 };
 
 const NomiIrregolari &NomiComuni(db::Table &comuni)
@@ -184,20 +188,51 @@ const NomiIrregolari &NomiComuni(db::Table &comuni)
     if (!archivio->isMemory() && nomi.archivio.lock() == archivio && nomi.stamp == stamp
         && nomi.tabella.compare(comuni.tableName(), Qt::CaseInsensitive) == 0)
         return nomi;
-    nomi = NomiIrregolari{archivio, comuni.tableName(), stamp, {}};
-    db::Statement &s = archivio->cached(QStringLiteral("SELECT rowid, COMUNE, SIGLA FROM %1 WHERE COMUNE IS NOT NULL")
-                                            .arg(archivio->sqlName(comuni.tableName())));
+    nomi = NomiIrregolari{archivio, comuni.tableName(), stamp, {}, {}, {}};
+    const bool codici = comuni.findField(QStringLiteral("CODICEISTAT")).has_value();
+    db::Statement &s = archivio->cached(QStringLiteral("SELECT rowid, COMUNE, SIGLA%1 FROM %2 WHERE COMUNE IS NOT NULL")
+                                            .arg(codici ? QStringLiteral(", CODICEISTAT") : QString(),
+                                                 archivio->sqlName(comuni.tableName())));
     db::StatementUse use(s);
     while (s.step()) {
+        RigaTrovata r = LeggiRiga(s);
+        nomi.perChiave[ChiaveNomeComune(r.riga.comune)].push_back(r);
+        if (codici && !s.columnIsNull(3))
+            nomi.perCodice[s.columnText(3)].push_back(r);
         // a character other than ASCII's printable ones without lower-case letters
         const QByteArrayView testo = s.columnUtf8(1);
         if (std::all_of(testo.begin(), testo.end(), [](char c) { return c >= ' ' && c <= '~' && !(c >= 'a' && c <= 'z'); }))
             continue;
-        RigaTrovata r = LeggiRiga(s);
         const QString maiuscolo = r.riga.comune.toUpper();
         nomi.perMaiuscolo[maiuscolo].push_back(std::move(r));
     }
     return nomi;
+}
+
+// As the database orders texts: by their bytes, the null province first.
+void OrdinaPerProvincia(std::vector<RigaTrovata> &trovate)
+{
+    std::sort(trovate.begin(), trovate.end(), [](const RigaTrovata &a, const RigaTrovata &b) {
+        if (a.siglaNulla != b.siglaNulla)
+            return a.siglaNulla;
+        const QByteArray sa = a.riga.sigla.toUtf8(), sb = b.riga.sigla.toUtf8();
+        return sa != sb ? sa < sb : a.rowid < b.rowid;
+    });
+}
+
+void Aggiungi(std::vector<RigaTrovata> &trovate, const RigaTrovata &r)
+{
+    if (std::none_of(trovate.begin(), trovate.end(), [&](const RigaTrovata &t) { return t.rowid == r.rowid; }))
+        trovate.push_back(r);
+}
+
+std::vector<RigaComune> SoloRighe(std::vector<RigaTrovata> trovate)
+{
+    OrdinaPerProvincia(trovate);
+    std::vector<RigaComune> righe;
+    for (RigaTrovata &r : trovate)
+        righe.push_back(std::move(r.riga));
+    return righe;
 }
 
 // Every row of the archive named `nome`, in the order of their province's code: the name as the
@@ -218,19 +253,61 @@ std::vector<RigaComune> RigheComune(db::Table &comuni, const QString &nome)
     const NomiIrregolari &nomi = NomiComuni(comuni);
     if (const auto it = nomi.perMaiuscolo.constFind(maiuscolo); it != nomi.perMaiuscolo.constEnd())
         for (const RigaTrovata &r : *it)
-            if (std::none_of(trovate.begin(), trovate.end(), [&](const RigaTrovata &t) { return t.rowid == r.rowid; }))
-                trovate.push_back(r);
-    // as the database orders texts: by their bytes
-    std::sort(trovate.begin(), trovate.end(), [](const RigaTrovata &a, const RigaTrovata &b) {
-        if (a.siglaNulla != b.siglaNulla)
-            return a.siglaNulla;
-        const QByteArray sa = a.riga.sigla.toUtf8(), sb = b.riga.sigla.toUtf8();
-        return sa != sb ? sa < sb : a.rowid < b.rowid;
-    });
-    std::vector<RigaComune> righe;
-    for (RigaTrovata &r : trovate)
-        righe.push_back(std::move(r.riga));
+            Aggiungi(trovate, r);
+    return SoloRighe(std::move(trovate));
+}
+
+// "31/12/2018"
+QString Data(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+// The rows that another name of the extract leads to (a name of the other language, a name
+// merged away or renamed since 2014). `nota` says what the name was when it leads to one
+// municipality; `piu` what it was when it may be one of several.
+std::vector<RigaComune> RigheAltroNome(db::Table &comuni, const QString &nome, QString &nota, QString &piu)
+{
+    const std::vector<AltroNomeComune> altri = AltriNomiComune(ChiaveNomeComune(nome));
+    if (altri.empty())
+        return {};
+    const NomiIrregolari &nomi = NomiComuni(comuni);
+    std::vector<RigaTrovata> trovate;
+    for (const AltroNomeComune &a : altri)
+        for (const RigaTrovata &r : nomi.perCodice.value(a.codiceIstat))
+            Aggiungi(trovate, r);
+    std::vector<RigaComune> righe = SoloRighe(std::move(trovate));
+    if (righe.empty())
+        return righe;
+    const AltroNomeComune &a = altri.front();
+    const QString ex = QStringLiteral("Il comune \"%1\" (%2), soppresso il %3,").arg(a.nome, a.exSigla, Data(a.data));
+    if (a.tipo == QLatin1String("fusione"))
+        piu = ex + QStringLiteral(" è confluito per fusione in uno dei comuni istituiti il %1 nella sua provincia")
+                       .arg(Data(a.data.addDays(1)));
+    if (righe.size() == 1) {
+        const QString nuovo = QStringLiteral("%1 (%2)").arg(righe.front().comune, righe.front().sigla);
+        if (a.tipo == QLatin1String("fusione"))
+            nota = ex + QStringLiteral(" è confluito per fusione nel comune %1: si usano i dati di questo").arg(nuovo);
+        else if (a.tipo == QLatin1String("ridenominazione"))
+            nota = QStringLiteral("Il comune \"%1\" ha preso il nome %2 dal %3: si usano i dati di questo")
+                       .arg(a.nome, nuovo, Data(a.data.addDays(1)));
+    }
     return righe;
+}
+
+// The edit distance of two keys.
+int Distanza(const QString &a, const QString &b)
+{
+    std::vector<int> riga(b.size() + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        riga[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonale = riga[0];
+        riga[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int sopra = riga[j];
+            riga[j] = std::min({riga[j] + 1, riga[j - 1] + 1, diagonale + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonale = sopra;
+        }
+    }
+    return riga[b.size()];
 }
 
 // "ROMA (RM)", "CASTRO (BG) e CASTRO (LE)".
@@ -243,32 +320,100 @@ QString ElencoRighe(const std::vector<RigaComune> &righe)
     return voci.isEmpty() ? ultima : voci.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima;
 }
 
+// The names of the archive nearest to `nome`, at most five: first those that hold all of it
+// (CORTINA for CORTINA D'AMPEZZO), then by the fewest letters to change.
+QString NomiVicini(db::Table &comuni, const QString &nome)
+{
+    const QString chiave = ChiaveNomeComune(nome);
+    if (chiave.isEmpty())
+        return {};
+    struct Vicino {
+        bool contiene;
+        int distanza;
+        RigaTrovata riga;
+    };
+    std::vector<Vicino> vicini;
+    const NomiIrregolari &nomi = NomiComuni(comuni);
+    for (auto it = nomi.perChiave.constBegin(); it != nomi.perChiave.constEnd(); ++it) {
+        const bool contiene = chiave.size() >= 4 && it.key().contains(chiave);
+        const int distanza = Distanza(chiave, it.key());
+        if (contiene || distanza <= std::max<qsizetype>(2, chiave.size() / 3))
+            for (const RigaTrovata &r : *it)
+                vicini.push_back({contiene, contiene ? int(it.key().size() - chiave.size()) : distanza, r});
+    }
+    std::sort(vicini.begin(), vicini.end(), [](const Vicino &a, const Vicino &b) {
+        if (a.contiene != b.contiene)
+            return a.contiene;
+        if (a.distanza != b.distanza)
+            return a.distanza < b.distanza;
+        return a.riga.riga.comune != b.riga.riga.comune ? a.riga.riga.comune < b.riga.riga.comune
+                                                         : a.riga.riga.sigla < b.riga.riga.sigla;
+    });
+    if (vicini.size() > 5)
+        vicini.resize(5);
+    if (vicini.empty())
+        return {};
+    std::vector<RigaComune> righe;
+    for (const Vicino &v : vicini)
+        righe.push_back(v.riga.riga);
+    return QStringLiteral(" (nomi più vicini: %1)").arg(ElencoRighe(righe));
+}
+
 } // namespace
 
-bool CercaComune(db::Table &comuni, const QString &nome, const QString &sigla, QString *errore, bool siglaPrecedente)
+bool CercaComune(db::Table &comuni, const QString &nome, const QString &sigla, QString *errore, bool siglaPrecedente,
+                 QString *nota)
 {
     const QString n = nome.trimmed();
     const QString s = sigla.trimmed().toUpper();
-    QString motivo;
-    const RigaComune *scelta = nullptr;
-    const std::vector<RigaComune> righe = n.isEmpty() ? std::vector<RigaComune>{} : RigheComune(comuni, n);
+    QString motivo, notaAltroNome, piuComuni;
+    std::vector<RigaComune> righe;
+    if (!n.isEmpty()) {
+        // as the archive spells it; then as people write it (case, accents, apostrophes, blanks);
+        // then by another name of the same municipality
+        righe = RigheComune(comuni, n);
+        if (righe.empty()) {
+            std::vector<RigaTrovata> trovate = NomiComuni(comuni).perChiave.value(ChiaveNomeComune(n));
+            righe = SoloRighe(std::move(trovate));
+        }
+        if (righe.empty())
+            righe = RigheAltroNome(comuni, n, notaAltroNome, piuComuni);
+    }
+    // names that differ beyond their letter case: different municipalities
+    const bool nomiDiversi = std::any_of(righe.begin(), righe.end(), [&](const RigaComune &r) {
+        return r.comune.toUpper() != righe.front().comune.toUpper();
+    });
+    std::vector<RigaComune> inProvincia;
     for (const RigaComune &r : righe)
         if (!s.isEmpty() && r.sigla.compare(s, Qt::CaseInsensitive) == 0)
-            scelta = &r;
+            inProvincia.push_back(r);
+    const RigaComune *scelta = inProvincia.size() == 1 ? &inProvincia.front() : nullptr;
+    // several municipalities of other names that the name may be: the user chooses
+    const auto piuNomi = [&](const std::vector<RigaComune> &candidati) {
+        return (piuComuni.isEmpty() ? QStringLiteral("Il nome \"%1\" può essere più comuni dell'archivio dei comuni")
+                                          .arg(n)
+                                    : piuComuni)
+            + QStringLiteral(" (%1): indicare il comune").arg(ElencoRighe(candidati));
+    };
     if (n.isEmpty()) {
         motivo = QStringLiteral("Non è stato indicato il comune");
     } else if (righe.empty()) {
-        motivo = QStringLiteral("Il comune \"%1\" non è presente nell'archivio dei comuni").arg(n);
-    } else if (!scelta && righe.size() == 1 && (s.isEmpty() || siglaPrecedente)) {
+        motivo = QStringLiteral("Il comune \"%1\" non è presente nell'archivio dei comuni").arg(n) + NomiVicini(comuni, n);
+    } else if (scelta) {
+    } else if (inProvincia.size() > 1) {
+        motivo = piuNomi(inProvincia);
+    } else if (righe.size() == 1 && (s.isEmpty() || siglaPrecedente)) {
         scelta = &righe.front();
-    } else if (!scelta && s.isEmpty()) {
+    } else if (nomiDiversi && (s.isEmpty() || siglaPrecedente)) {
+        motivo = piuNomi(righe);
+    } else if (s.isEmpty()) {
         motivo = QStringLiteral("Il comune \"%1\" è in più province dell'archivio dei comuni (%2) e la provincia non è "
                                 "indicata")
                      .arg(n, ElencoRighe(righe));
-    } else if (!scelta && righe.size() > 1 && siglaPrecedente) {
+    } else if (righe.size() > 1 && siglaPrecedente) {
         motivo = QStringLiteral("Il comune \"%1\" è in più province dell'archivio dei comuni (%2): indicare la provincia")
                      .arg(n, ElencoRighe(righe));
-    } else if (!scelta) {
+    } else {
         motivo = QStringLiteral("Il comune \"%1\" non è nella provincia \"%2\": l'archivio dei comuni ha %3")
                      .arg(n, s, ElencoRighe(righe));
     }
@@ -278,6 +423,8 @@ bool CercaComune(db::Table &comuni, const QString &nome, const QString &sigla, Q
     }
     if (!scelta && errore)
         *errore = motivo;
+    if (scelta && nota)
+        *nota = notaAltroNome;
     return scelta;
 }
 

@@ -43,6 +43,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -307,8 +308,15 @@ void TPraticaForm::ApriTutto()
         cambioComune.MantieniClimaMensile = [](const QString &comune) {
             return ChiediConfermaSiNo(DomandaClimaMensileNuovoComune(comune), QStringLiteral("NO"));
         };
-        AgganciaDatiClimatici(pratica, cambioComune,
-                              [this](const EsitoDatiClimatici &e) { MostraEsitoDatiClimatici(e); });
+        AgganciaDatiClimatici(pratica, cambioComune, [this](const EsitoDatiClimatici &e) {
+            MostraEsitoDatiClimatici(e);
+            // the municipality just typed: why it was refused (the candidates, the nearest names)
+            // or what the former name was; said once the field's change is over
+            if (!e.comune.isEmpty())
+                QTimer::singleShot(0, this, [testo = CompletaPuntoFinale(e.comune), preso = e.aggiornati] {
+                    preso ? MostraMessaggio(testo) : MostraMessaggioErrore(testo);
+                });
+        });
         AgganciaGestoriDetrazioni(pratica);
         pratica.DBISAMTableDATI.setOnChange(QStringLiteral("SV_AUTOMATICO"),
                                             [this](db::Field campo) { CambiaSVAutomatico(campo.name()); });

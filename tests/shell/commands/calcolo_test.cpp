@@ -44,6 +44,22 @@ protected:
             righe.emplace_back(t.field(QStringLiteral("DESCRIZIONE")).asString(), t.field(QStringLiteral("ESITO")).asString());
         return righe;
     }
+    // A tabulated generation efficiency never worked out (still the initial 100 %): a blocking
+    // error of the boiler, with a long text; calculated.
+    void CalcolaConErroreLungo()
+    {
+        db::Table &caldaia = finestra->pratica.DBISAMTableGENERATORE;
+        ASSERT_TRUE(caldaia.locate(QStringLiteral("DESCRIZIONE"), QStringLiteral("Caldaia murale a condensazione")));
+        for (const auto &[campo, valore] : {std::pair{"METODO_ETAGN", 1.0}, std::pair{"ETAGN", 1.0}}) {
+            caldaia.edit();
+            caldaia.field(QLatin1String(campo)).setValue(valore);
+            if (caldaia.editing())
+                caldaia.post();
+        }
+        ASSERT_EQ(caldaia.field(QStringLiteral("METODO_ETAGN")).asInteger(), 1);
+        ASSERT_EQ(caldaia.field(QStringLiteral("ETAGN")).asDouble(), 1.0);
+        ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    }
 };
 
 TEST_F(CalcoloTest, PressingCalculateFillsTheMonthlyTheCheckAndTheBalanceGrids)
@@ -321,19 +337,7 @@ TEST_F(CalcoloTest, AProjectWithoutMunicipalityIsNotCalculatedAndShowsItsGeneral
 
 TEST_F(CalcoloTest, TheErrorListShowsWholeTextsAndItsJumpOpensTheTabOfTheFieldAtFault)
 {
-    // A tabulated generation efficiency never worked out (still the initial 100 %): a blocking
-    // error of the boiler, with a long text.
-    db::Table &caldaia = finestra->pratica.DBISAMTableGENERATORE;
-    ASSERT_TRUE(caldaia.locate(QStringLiteral("DESCRIZIONE"), QStringLiteral("Caldaia murale a condensazione")));
-    for (const auto &[campo, valore] : {std::pair{"METODO_ETAGN", 1.0}, std::pair{"ETAGN", 1.0}}) {
-        caldaia.edit();
-        caldaia.field(QLatin1String(campo)).setValue(valore);
-        if (caldaia.editing())
-            caldaia.post();
-    }
-    ASSERT_EQ(caldaia.field(QStringLiteral("METODO_ETAGN")).asInteger(), 1);
-    ASSERT_EQ(caldaia.field(QStringLiteral("ETAGN")).asDouble(), 1.0);
-    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    ASSERT_NO_FATAL_FAILURE(CalcolaConErroreLungo());
     ui::DbGrid *g = Risultati().cxGridVERIFICHELEGGE;
     EXPECT_TRUE(g->wordWrap());
     const QAbstractItemModel *m = g->model();
@@ -355,6 +359,33 @@ TEST_F(CalcoloTest, TheErrorListShowsWholeTextsAndItsJumpOpensTheTabOfTheFieldAt
     Risultati().ClicVerifica(generatore);
     EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetGENERATORE"));
     EXPECT_EQ(finestra->PageControlGENERATORE->currentWidget()->objectName(), QStringLiteral("TabSheetGENRISCALDAMENTO"));
+}
+
+// An error longer than a row shows once, whole, in the error list: the rows that hold the rest
+// of its text for the print are not shown again below it.
+TEST_F(CalcoloTest, AWrappedErrorShowsOnceInTheErrorList)
+{
+    ASSERT_NO_FATAL_FAILURE(CalcolaConErroreLungo());
+    ui::DbGrid *g = Risultati().cxGridVERIFICHELEGGE;
+    const QAbstractItemModel *m = g->model();
+    QStringList visibili;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (!g->isRowHidden(r))
+            visibili << m->data(m->index(r, 0)).toString();
+    db::Table &errori = finestra->pratica.DBISAMTableERRORI;
+    int lunghi = 0;
+    for (errori.first(); !errori.eof(); errori.next()) {
+        const QString testo = errori.field(QStringLiteral("DESCRIZIONE")).asString();
+        if (testo.size() <= 150)  // one row holds it
+            continue;
+        ++lunghi;
+        SCOPED_TRACE(testo.toStdString());
+        EXPECT_EQ(visibili.count(testo), 1);
+        for (const QString &v : visibili)
+            if (v != testo && !v.trimmed().isEmpty())
+                EXPECT_FALSE(testo.contains(v)) << v.toStdString();
+    }
+    EXPECT_GT(lunghi, 0);
 }
 
 TEST_F(CalcoloTest, AfterACalculationTheZoneShowsTheSumsOfItsEditedRooms)

@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using Voci = QList<std::pair<QVariant, QString>>;
@@ -431,10 +433,16 @@ QGroupBox *TTabellaInfissiForm::CreaTelaioNorma(QWidget *padre, int finestra)
     const size_t i = size_t(Indice(finestra));
     QGridLayout *g = nullptr;
     QGroupBox *box = Gruppo(padre, esterno ? QStringLiteral(" Telaio infisso esterno: ") : QStringLiteral(" Telaio infisso interno: "), g);
-    Scelta(box, g, 0, 0, Campo("MATERIALETELAIO", finestra), QStringLiteral(" Materiale telaio: "),
-           VociCodici({"Legno Duro (700 Kg/m³)", "Legno Tenero (500 Kg/m³)", "Metallo con taglio termico",
-                       "Metallo senza taglio termico", "Poliuretano con anima di metallo",
-                       "PVC profilo vuoto con due camere", "PVC profilo vuoto con tre camere"}));
+    const Voci materiali = VociCodici({"Legno Duro (700 Kg/m³)", "Legno Tenero (500 Kg/m³)", "Metallo con taglio termico",
+                                       "Metallo senza taglio termico", "Poliuretano con anima di metallo",
+                                       "PVC profilo vuoto con due camere", "PVC profilo vuoto con tre camere"});
+    ui::DbComboBox *materiale = Scelta(box, g, 0, 0, Campo("MATERIALETELAIO", finestra), QStringLiteral(" Materiale telaio: "),
+                                       materiali);
+    // the two PVC profiles differ only at the end of their names: every material is shown whole
+    qsizetype lunghezza = 0;
+    for (const auto &voce : materiali)
+        lunghezza = std::max(lunghezza, voce.second.size());
+    materiale->setMinimumContentsLength(int(lunghezza));
     // the wood sections and the metal ones take the same place: the material shows one list
     LabelGEOMETRIA[i] = new QLabel(QStringLiteral(" Geometria telaio: "), box);
     cxDBComboBoxSEZIONILEGNO[i] = new ui::DbComboBox(box);

@@ -158,8 +158,11 @@ bool LeggiStazioni(Pratica &p, Clima &c, const QString &comune, int zonaVento, Q
 
 // Reads the municipality, its province and the wind station. Without the municipality or its
 // province the reason goes to `errori` and nothing is returned; without a station the
-// municipality's own data are returned with `stazioni` false and the reason in `errori`.
-std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringList &errori, QStringList &note)
+// municipality's own data are returned with `stazioni` false and the reason in `errori`. For a
+// municipality just typed (`campo` COMUNE) `messaggioComune` takes what its look-up said: the
+// refusal, or what the former name typed was.
+std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringList &errori, QStringList &note,
+                                    QString &messaggioComune)
 {
     db::Table &dati = p.DBISAMTableDATI;
     db::Table &comuni = p.DBISAMTableDATICOMUNI;
@@ -178,11 +181,18 @@ std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringLis
     // a municipality typed anew takes its province from the archive when its name is of one
     // province; otherwise the project's province chooses it, and one that is not the
     // municipality's is refused
-    QString motivo;
-    if (!CercaComune(comuni, comune, dati.field(QStringLiteral("SIGLA")).asString(), &motivo, campo == kComune)) {
+    QString motivo, nota;
+    if (!CercaComune(comuni, comune, dati.field(QStringLiteral("SIGLA")).asString(), &motivo, campo == kComune,
+                     &nota)) {
         errori << motivo + nonCalcolati;
+        if (campo == kComune)
+            messaggioComune = motivo;
         return nullptr;
     }
+    if (!nota.isEmpty())
+        note << nota;
+    if (campo == kComune)
+        messaggioComune = nota;
     comune = comuni.field(kComune).asString();
 
     auto c = std::make_unique<Clima>();
@@ -363,7 +373,7 @@ EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &c
     db::Table &stazioni = pratica.DBISAMTableDATISTAZIONI;
     {
         const GestoriSospesi sospesi(dati, kCampiSeguiti, campo);
-        const std::unique_ptr<Clima> c = LeggiArchivi(pratica, campo, esito.errori, esito.note);
+        const std::unique_ptr<Clima> c = LeggiArchivi(pratica, campo, esito.errori, esito.note, esito.comune);
         if (c) {
             dati.edit();
             dati.field(QStringLiteral("SIGLA")).setString(c->sigla);

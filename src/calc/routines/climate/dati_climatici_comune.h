@@ -70,6 +70,9 @@ struct EsitoDatiClimatici {
     QStringList errori;            // the archive data that were missing, with what was left as it was
     QStringList note;              // a missing station while the project's own monthly climate is used
     QString titoloPannello;        // caption of the climate panel, naming the station
+    // What the municipality's look-up said: why the name was refused (the candidates, the nearest
+    // names), or what the former name typed was; empty when the name is the archive's own.
+    QString comune;
     // The half-month captions after a run that computed them.
     std::array<QString, 5> didascalieMezziMesi = DidascalieMezziMesi{}.mesi;
     bool notaMezziMesi = false;

@@ -427,8 +427,12 @@ QWidget *TStampaAttestato2015Form::PaginaFabbricatoImpianti()
     auto *gi = new QGridLayout(impianti);
     const char *intestazioni[] = {"", "Tipologia", "Anno", "Combustibile / vettore", "Potenza nominale [kW]",
                                   "Efficienza media stagionale", "Codice catasto impianti"};
-    for (int c = 0; c < 7; ++c)
-        gi->addWidget(new QLabel(QString::fromUtf8(intestazioni[c])), 0, c);
+    for (int c = 0; c < 7; ++c) {
+        // the headings of the short columns wrap rather than widen them
+        auto *intestazione = new QLabel(QString::fromUtf8(intestazioni[c]));
+        intestazione->setWordWrap(true);
+        gi->addWidget(intestazione, 0, c, Qt::AlignBottom);
+    }
     const struct {
         const char *servizio, *tipo, *anno, *combustibile, *potenza, *eta, *catasto, *titolo;
     } righe[] = {
@@ -459,22 +463,28 @@ QWidget *TStampaAttestato2015Form::PaginaFabbricatoImpianti()
             e->addButton();
             connect(e, &ui::DbLineEdit::buttonClicked, this,
                     [this, nome, titolo](int) { ModificaTesto(nome, titolo, kArchivioTipologieImpianto); });
+            // a kind of plant as the certificate writes it ("Caldaia a gas a condensazione") and
+            // a carrier ("Gas naturale") whole
+            e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(colonna == 1 ? 34 : 16, u'x'))
+                               + 2 * e->sizeHint().height());
             gi->addWidget(e, r, colonna);
         };
         conTesto(s.tipo, QStringLiteral("Tipologia impianto ") + QString::fromUtf8(s.titolo), 1);
-        const auto semplice = [&](const char *campo, int colonna) {
+        // a year, a number or a code, given the room of that many digits
+        const auto semplice = [&](const char *campo, int colonna, int cifre) {
             if (!campo)
                 return;
             auto *e = new ui::DbLineEdit;
             e->setObjectName(QStringLiteral("cxDB") + QLatin1String(campo));
             e->bind(DataSourceQUALIFICAZIONE, QLatin1String(campo));
+            e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(cifre, u'0')) + e->sizeHint().height());
             gi->addWidget(e, r, colonna);
         };
-        semplice(s.anno, 2);
+        semplice(s.anno, 2, 5);
         conTesto(s.combustibile, QStringLiteral("Combustibile ") + QString::fromUtf8(s.titolo), 3);
-        semplice(s.potenza, 4);
-        semplice(s.eta, 5);
-        semplice(s.catasto, 6);
+        semplice(s.potenza, 4, 8);
+        semplice(s.eta, 5, 6);
+        semplice(s.catasto, 6, 14);
         ++r;
     }
     gi->addWidget(new QLabel(QStringLiteral("Impianti da fonti rinnovabili")), r, 0, Qt::AlignTop);

@@ -193,17 +193,11 @@ QWidget *PagineRisultati::CreaPaginaCalcoli()
     cxGridVERIFICHELEGGE = grigliaRisultati(&dsVerifiche_, "cxGridVERIFICHELEGGE");
     ui::Column descrizione = Colonna(QStringLiteral("DESCRIZIONE"), QStringLiteral("Descrizione"), 430);
     descrizione.toolTip = true;  // error texts are long: the whole text under the mouse
-    // The row of an error holds its first 150 characters: the error list has the whole text.
+    // The row of an error holds its first 150 characters, the rows below the rest: the first shows
+    // the whole text of the error list, and the rows of the rest are hidden (NascondiSeguitiErrori).
     descrizione.text = [this](const QVariant &v, int riga) -> QString {
-        const QString testo = v.toString();
-        const QString esito = verifiche_.valueAt(riga, verifiche_.fieldIndex(QStringLiteral("ESITO"))).toString();
-        db::Table &errori = f_.pratica.DBISAMTableERRORI;
-        if (!esito.startsWith(QLatin1String("CODICE.")) || !errori.active())
-            return testo;
-        const std::optional<QVariant> intero = errori.lookup(
-            QStringLiteral("IDERRORE"), verifiche_.valueAt(riga, verifiche_.fieldIndex(QStringLiteral("ORDINE"))),
-            QStringLiteral("DESCRIZIONE"));
-        return intero && intero->toString().startsWith(testo) ? intero->toString() : testo;
+        const QString intero = TestoInteroErrore(riga);
+        return intero.isEmpty() ? v.toString() : intero;
     };
     cxGridVERIFICHELEGGE->addColumn(descrizione);
     for (const auto &[campo, titolo, larghezza] :
@@ -249,12 +243,59 @@ QWidget *PagineRisultati::CreaPaginaCalcoli()
     });
     connect(cxGridVERIFICHELEGGE, &QAbstractItemView::viewportEntered, this,
             [this] { cxGridVERIFICHELEGGE->viewport()->unsetCursor(); });
+    const QAbstractItemModel *righe = cxGridVERIFICHELEGGE->gridModel();
+    connect(righe, &QAbstractItemModel::modelReset, this, &PagineRisultati::NascondiSeguitiErrori);
+    connect(righe, &QAbstractItemModel::layoutChanged, this, &PagineRisultati::NascondiSeguitiErrori);
+    connect(righe, &QAbstractItemModel::rowsInserted, this, &PagineRisultati::NascondiSeguitiErrori);
     lb->addWidget(cxGridVERIFICHELEGGE, 1);
     divisore->addWidget(basso);
     divisore->setStretchFactor(0, 3);
     divisore->setStretchFactor(1, 2);
     layout->addWidget(divisore, 1);
     return p;
+}
+
+QString PagineRisultati::TestoInteroErrore(int riga)
+{
+    const QString esito = verifiche_.valueAt(riga, verifiche_.fieldIndex(QStringLiteral("ESITO"))).toString();
+    db::Table &errori = f_.pratica.DBISAMTableERRORI;
+    if (!esito.startsWith(QLatin1String("CODICE.")) || !errori.active())
+        return {};
+    const std::optional<QVariant> intero = errori.lookup(
+        QStringLiteral("IDERRORE"), verifiche_.valueAt(riga, verifiche_.fieldIndex(QStringLiteral("ORDINE"))),
+        QStringLiteral("DESCRIZIONE"));
+    const QString testo = verifiche_.valueAt(riga, verifiche_.fieldIndex(QStringLiteral("DESCRIZIONE"))).toString();
+    return intero && intero->toString().startsWith(testo) ? intero->toString() : QString();
+}
+
+void PagineRisultati::NascondiSeguitiErrori()
+{
+    // the rows after an error's first one, of its order and without outcome, that hold the rest
+    // of its text
+    const int ordine = verifiche_.fieldIndex(QStringLiteral("ORDINE"));
+    const int esito = verifiche_.fieldIndex(QStringLiteral("ESITO"));
+    const int descrizione = verifiche_.fieldIndex(QStringLiteral("DESCRIZIONE"));
+    if (ordine < 0 || esito < 0 || descrizione < 0)
+        return;
+    QString intero;
+    QVariant ordineErrore;
+    qsizetype mostrato = 0;  // the part of the whole text the rows so far hold
+    for (int r = 0; r < cxGridVERIFICHELEGGE->gridModel()->rowCount(); ++r) {
+        const QString testo = verifiche_.valueAt(r, descrizione).toString();
+        bool seguito = false;
+        if (const QString e = TestoInteroErrore(r); !e.isEmpty()) {
+            intero = e;
+            ordineErrore = verifiche_.valueAt(r, ordine);
+            mostrato = testo.size();
+        } else if (!intero.isEmpty() && !testo.isEmpty() && verifiche_.valueAt(r, esito).toString().isEmpty()
+                   && verifiche_.valueAt(r, ordine) == ordineErrore && intero.indexOf(testo, mostrato) >= 0) {
+            seguito = true;
+            mostrato = intero.indexOf(testo, mostrato) + testo.size();
+        } else {
+            intero.clear();
+        }
+        cxGridVERIFICHELEGGE->setRowHidden(r, seguito);
+    }
 }
 
 QWidget *PagineRisultati::CreaPaginaBilancio()

@@ -81,6 +81,10 @@ public:
 
 private:
     void cxBtnEDIFICIOREALEClick(QPushButton *pulsante);
+    // The whole text of the error a row of the legal checks begins (its first 150 characters are
+    // the row's); empty for any other row.
+    QString TestoInteroErrore(int riga);
+    void NascondiSeguitiErrori();
     void RiempiZoneBilancio();
     void AggiornaRapportoSV();
 

@@ -27,6 +27,10 @@
 #include "support/senza_sovrapposizioni.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -191,6 +195,35 @@ TEST_F(InfissiFormTest, AThermallyBrokenMetalFrameShowsItsSectionsWithD1AloneAnd
     Scegli(f->cxDBCombo.value(QStringLiteral("MATERIALETELAIO")), 6);
     EXPECT_TRUE(f->cxDBComboBoxSEZIONIMETALLO[0]->parentWidget()->isHidden()) << "PVC: no section";
     EXPECT_FALSE(abilitato("TIPOTELAIODIM1"));
+}
+
+// Every frame material shows its whole name in the list, the two PVC profiles that differ only
+// in their last word among them, on the inner frame of a double window too.
+TEST_F(InfissiFormTest, EveryFrameMaterialShowsItsWholeName)
+{
+    db::Table t(archivi, QStringLiteral("INFISSI"));
+    t.open();
+    const qint64 doppia = NuovoTipo(t, "INF.002", {{"INFISSODOPPIO", true}});
+    auto f = Apri();
+    Attiva(*f);
+    Vai(*f, doppia);
+    f->PageControlDETTAGLIO->setCurrentWidget(f->TabSheetTELAIO);
+    for (const char *campo : {"MATERIALETELAIO", "MATERIALETELAIOEXT"}) {
+        SCOPED_TRACE(campo);
+        QComboBox *c = f->cxDBCombo.value(QLatin1String(campo));
+        ASSERT_NE(c, nullptr);
+        ASSERT_EQ(c->count(), 7);
+        EXPECT_EQ(c->itemText(6), QStringLiteral("PVC profilo vuoto con tre camere"));
+        for (int i = 0; i < c->count(); ++i) {
+            c->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            QStyleOptionComboBox opzioni;
+            opzioni.initFrom(c);
+            opzioni.currentText = c->currentText();
+            const QRect testo = c->style()->subControlRect(QStyle::CC_ComboBox, &opzioni, QStyle::SC_ComboBoxEditField, c);
+            EXPECT_GE(testo.width(), c->fontMetrics().horizontalAdvance(c->itemText(i))) << c->itemText(i).toStdString();
+        }
+    }
 }
 
 // A wooden frame computed by UNI 10077-1 over an empty frame table warns that its material is

@@ -454,4 +454,42 @@ TEST_F(StampaAttestato2015FormTest, TextEditorsPlantsAndTheCertifierFromTheArchi
     f.close();
 }
 
+// The plants' table shows a kind of plant and its carrier whole, from their first letter, at the
+// window's own size: "Caldaia a gas a condensazione" was cut to its last letters ("ione").
+TEST_F(StampaAttestato2015FormTest, ThePlantsTableShowsTheKindOfPlantWhole)
+{
+    TStampaAttestato2015Form f(*pratica, kStampaAPE, false, -1, QString());
+    f.contesto.RiepilogaBilancio = [] {};
+    f.show();
+    db::Table &q = f.contesto.DBISAMTableQUALIFICAZIONE;
+    const std::pair<const char *, const char *> valori[] = {
+        {"TIPOGENERATORE", "Caldaia a gas a condensazione"}, {"ACSTIPOLOGIA", "Caldaia a gas a condensazione"},
+        {"COMBUSTIBILE", "Gas naturale"}, {"RISCALDAMENTOANNO", "2024"}, {"ETAG", "0,63"}};
+    q.edit();
+    for (const auto &[campo, valore] : valori)
+        f.contesto.Campo(QLatin1String(campo)).setString(QString::fromUtf8(valore));
+    q.post();
+    for (int i = 0; i < f.PageControlQUALIFICAZIONE->count(); ++i)
+        if (f.PageControlQUALIFICAZIONE->widget(i)->isAncestorOf(f.PageControlFABBRICATOIMPIANTO))
+            f.PageControlQUALIFICAZIONE->setCurrentIndex(i);
+    f.PageControlFABBRICATOIMPIANTO->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (const auto &[campo, valore] : valori) {
+        SCOPED_TRACE(campo);
+        auto *e = f.findChild<ui::DbLineEdit *>(QStringLiteral("cxDB") + QLatin1String(campo));
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(e->isVisible());
+        EXPECT_EQ(e->text(), QString::fromUtf8(valore));
+        EXPECT_EQ(e->cursorPosition(), 0);  // shown from its beginning
+        // the whole text without scrolling: the cursor at its end stands as far from the one at its
+        // beginning as the text is wide
+        const auto cursore = [e] { return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(); };
+        const int inizio = cursore();
+        e->setCursorPosition(int(e->text().size()));
+        EXPECT_GE(cursore() - inizio, e->fontMetrics().horizontalAdvance(e->text()) - 1);
+        e->setCursorPosition(0);
+    }
+    f.close();
+}
+
 } // namespace
