@@ -565,3 +565,32 @@ TEST_F(InfissiFormTest, ANewTypeStartsWithAFrameWhoseUfTheArchivesGive)
 }
 
 } // namespace
+
+namespace {
+
+// A single window whose maker declares Uw takes neither Ug nor Uf into it: the glazing page says
+// so (Ug stays typed, for the glazing check and the certificate's files); computed frames and
+// double windows, whose Uw is made of Ug, do not.
+TEST_F(InfissiFormTest, TheGlazingPageSaysWhenUgDoesNotEnterTheWindowsUw)
+{
+    auto f = Apri();
+    Attiva(*f);
+    Vai(*f, tipo);
+    f->PageControlDETTAGLIO->setCurrentWidget(f->TabSheetVETRO);
+    const struct {
+        int telaio;
+        bool doppio, nota;
+    } casi[] = {{3, false, true}, {1, false, false}, {2, false, false}, {3, true, false}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.telaio * 10 + c.doppio);
+        if (f->DBISAMTableINFISSI.field("INFISSODOPPIO").asBool() != c.doppio)
+            QTest::mouseClick(f->cxDBCheckBoxINFISSODOPPIO, Qt::LeftButton);
+        Scegli(f->cxDBCombo.value(QStringLiteral("TIPOCALCOLOTELAIO")), c.telaio);
+        EXPECT_EQ(f->LabelNOTAVETRO->isVisibleTo(f.get()), c.nota);
+        if (c.nota)
+            EXPECT_TRUE(f->LabelNOTAVETRO->text().startsWith(
+                QStringLiteral("La trasmittanza complessiva dell'infisso (Uw) è dichiarata dal produttore")));
+    }
+}
+
+} // namespace
