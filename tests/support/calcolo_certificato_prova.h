@@ -142,12 +142,12 @@ inline CalcoloCertificatoProva RiempiCalcoloCertificatoProva(Pratica &pratica, C
     albero.locate(QStringLiteral("TIPO"), 0);
     Imposta(albero, {{"VOLUMELORDO", 450.75}, {"CAPACITATERMICAZONA", 21580.0}});
     // the flat's hot water, its emission efficiency; the zones' natural ventilation flows (m³/s, to
-    // the 4 decimals the calculation stores): 0.5 h⁻¹ over the flat's 230.85 m³, 1.2 h⁻¹ over the
-    // office's 120 m³
+    // the 4 decimals the calculation stores): 0.5 h⁻¹ over the flat's 230.85 m³ (115.425 m³/h), 1.2
+    // h⁻¹ over the office's 120 m³ (144 m³/h: air changes taken for its toilets)
     albero.locate(QStringLiteral("IDUNICO"), progetto.zonaAbitazione);
     Imposta(albero, {{"ZONACONACS", true}, {"ETAWER", 0.95}, {"VENTILAZIONENATURALE", 0.0321}});
     albero.locate(QStringLiteral("IDUNICO"), progetto.zonaUffici);
-    Imposta(albero, {{"VENTILAZIONENATURALE", 0.04}});
+    Imposta(albero, {{"VENTILAZIONENATURALE", 0.04}, {"TASSORICAMBIOARIA", 1.2}, {"MINIMOARIABAGNI", true}});
 
     db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
     q.first();

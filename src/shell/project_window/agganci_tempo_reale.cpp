@@ -82,6 +82,22 @@ void AggiornaZonaModificata(TPraticaForm &f, db::Field campo)
     db::withWriteBack(sospeso.dati(), [&] { AggiornaZona(f, campo, sospeso.attivo()); }, [&] { sospeso.Riprendi(); });
 }
 
+// A room's net volume is its area by its mean height whatever the mode: the losses wait for
+// "Calcola" without real time, the volume shown beside the area typed does not (the recalculation
+// writes the same product).
+void AggiornaVolumeNettoVano(db::Field campo)
+{
+    db::Table &riga = campo.table();
+    const bool misura = campo.name().compare(QLatin1String("SUPERFICIENETTA"), Qt::CaseInsensitive) == 0
+                        || campo.name().compare(QLatin1String("ALTEZZAMEDIA"), Qt::CaseInsensitive) == 0;
+    if (!misura || !riga.active() || riga.isEmpty() || riga.field(QStringLiteral("TIPO")).asInteger() != 2)
+        return;
+    const double volume = riga.field(QStringLiteral("SUPERFICIENETTA")).asDouble() * riga.field(QStringLiteral("ALTEZZAMEDIA")).asDouble();
+    riga.edit();
+    riga.field(QStringLiteral("VOLUMENETTO")).setDouble(volume);
+    riga.post();
+}
+
 // The row posted and what follows from it, `tempoReale` the mode held off meanwhile.
 void AggiornaZona(TPraticaForm &f, db::Field campo, bool tempoReale)
 {
@@ -93,6 +109,8 @@ void AggiornaZona(TPraticaForm &f, db::Field campo, bool tempoReale)
         PostaSeInModifica(campo.table());
         if (tempoReale)
             Ricalcola(f);
+        else
+            AggiornaVolumeNettoVano(campo);
         if (campo.name().compare(QLatin1String("CATEGORIAZONA"), Qt::CaseInsensitive) == 0 && edificio.active()
             && !edificio.isEmpty()) {
             const QString categoria = edificio.field(QStringLiteral("CATEGORIAZONA")).asString();

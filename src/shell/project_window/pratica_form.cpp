@@ -20,6 +20,7 @@
 #include "project/items/nuove_voci.h"
 #include "calc/routines/envelope/calcola_elementi_disperdenti.h"
 #include "shell/project_window/agganci_tempo_reale.h"
+#include "shell/project_window/tipo_terreno.h"
 #include "shell/project_window/azioni_pratica.h"
 #include "shell/project_window/combo_zone.h"
 #include "shell/commands/comandi_attestati.h"
@@ -322,6 +323,7 @@ void TPraticaForm::ApriTutto()
                                             [this](db::Field campo) { CambiaSVAutomatico(campo.name()); });
         AgganciaEventiGeneratore(true);
         AgganciaInterruttoriDati(true);
+        AgganciaTipoTerreno(*this);
         AgganciaEventiZona(*this, true);
         CollegaGestoriElementi(true, *this);
     } catch (...) {

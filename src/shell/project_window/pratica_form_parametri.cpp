@@ -104,6 +104,15 @@ QWidget *TPraticaForm::CreaPaginaParametri()
         ->setTextItems({QStringLiteral("Argilla o Fango (Categoria 1)"), QStringLiteral("Sabbia o Ghiaia (Categoria 2)"),
                         QStringLiteral("Roccia omogenea (Categoria 3)")});
     m.riga(QStringLiteral(" Conduttività del terreno:"), edit(&dsDATI, "CONDUTTANZATERRENO"), QStringLiteral("W/mK"));
+    // each floor on the ground keeps its own conductivity (UNI EN ISO 13370): this one only starts
+    // the new ones and the pipes laid in the ground
+    auto *notaTerreno = new QLabel(QStringLiteral(
+        "Valore proposto ai nuovi scambi con il terreno e usato per la trasmittanza delle tubazioni interrate. "
+        "Il calcolo delle dispersioni usa la conduttività di ciascuno scambio con il terreno (finestra dello scambio "
+        "con il terreno): cambiarla qui non cambia quella degli scambi già inseriti."));
+    notaTerreno->setObjectName(QStringLiteral("LabelNOTACONDUTTANZATERRENO"));
+    notaTerreno->setWordWrap(true);
+    m.riga(QString(), notaTerreno, {}, nullptr, nullptr, 0);
     m.riga(QStringLiteral(" Classe di protezione dal vento:"), combo(&dsDATI, "PROTEZIONEVENTO"), {}, nullptr, nullptr, 240)
         ->setTextItems({QStringLiteral("Posizione protetta"), QStringLiteral("Posizione media"),
                         QStringLiteral("Posizione esposta")});

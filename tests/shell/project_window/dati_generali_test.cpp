@@ -280,6 +280,52 @@ TEST_F(PonteTest, TheRoomsGroundButtonStoresTheExchangeChosenAndNothingWhenCance
     EXPECT_EQ(e.field(QStringLiteral("IDUNICOTERRENO")).asInteger(), 0);
 }
 
+// The general data's ground conductivity starts each new floor on the ground (and the buried
+// pipes); the losses read each floor's own, which a later change here leaves as it is. The page
+// says so beside the field.
+TEST_F(PonteTest, TheGeneralGroundConductivityStartsTheNewFloorsAndSaysSo)
+{
+    f->MostraPagina(f->TabSheetPARAMETRI);
+    QLabel *nota = f->findChild<QLabel *>(QStringLiteral("LabelNOTACONDUTTANZATERRENO"));
+    ASSERT_NE(nota, nullptr);
+    EXPECT_TRUE(nota->isVisible());
+    EXPECT_TRUE(nota->text().contains(QStringLiteral("Il calcolo delle dispersioni usa la conduttività di ciascuno "
+                                                     "scambio con il terreno")));
+    db::Table &d = f->pratica.DBISAMTableDATI;
+    const auto terreno = [&d](const char *tipo) {
+        d.edit();
+        d.field(QStringLiteral("TIPOTERRENO")).setString(QLatin1String(tipo));
+        d.post();
+    };
+    terreno("Sabbia o Ghiaia (Categoria 2)");
+    EXPECT_DOUBLE_EQ(d.field(QStringLiteral("CONDUTTANZATERRENO")).asDouble(), 2.0);
+    const auto nuovoPavimento = [this] {
+        bool visto = false;
+        QTimer::singleShot(50, [&visto] {
+            auto *dialogo = qobject_cast<TScambioTerrenoForm *>(QApplication::activeModalWidget());
+            if (!dialogo)
+                return;
+            visto = true;
+            dialogo->Appendi1->trigger();
+            dialogo->ButtonOK->click();
+        });
+        f->cxDBButtonEditCALCOLADISPERSIONETERRENOPropertiesButtonClick();
+        EXPECT_TRUE(visto);
+        return f->pratica.DBISAMTableEDIFICIO.field(QStringLiteral("IDUNICOTERRENO")).asInteger();
+    };
+    const qint64 primo = nuovoPavimento();
+    terreno("Roccia omogenea (Categoria 3)");
+    EXPECT_DOUBLE_EQ(d.field(QStringLiteral("CONDUTTANZATERRENO")).asDouble(), 3.5);
+    const qint64 secondo = nuovoPavimento();
+    ASSERT_NE(primo, secondo);
+    db::Table pavimenti(db::Database::openFolder(f->pratica.cArchivioPath), QStringLiteral("TERRENO"));
+    pavimenti.open();
+    ASSERT_TRUE(pavimenti.locate(QStringLiteral("IDUNICO"), primo));
+    EXPECT_DOUBLE_EQ(pavimenti.field(QStringLiteral("CONDUTTIVITATERRENO")).asDouble(), 2.0) << "kept as it was";
+    ASSERT_TRUE(pavimenti.locate(QStringLiteral("IDUNICO"), secondo));
+    EXPECT_DOUBLE_EQ(pavimenti.field(QStringLiteral("CONDUTTIVITATERRENO")).asDouble(), 3.5);
+}
+
 // A new project in Milano with the shipped archives, which hold no climate station: before any
 // calculation the climate page says which monthly values it needs and frames the empty ones.
 TEST_F(DatiGeneraliTest, WithoutAStationTheClimatePageNamesTheMonthlyValuesToType)

@@ -2,11 +2,17 @@
 // The exposure coefficients of the open project ("Coefficienti di esposizione/orientamento"):
 // its table ORIENTAMENTO, one coefficient per orientation, edited in place; rows are neither
 // added nor removed and the orientations stay as they are. The shared archive's table is
-// not touched.
+// not touched. Only the 192 regime reads them: under any other regime of the application date
+// the grid is disabled and a note says why.
 
 #include <QDialog>
+#include <QString>
 
 class Pratica;
+namespace db {
+class Table;
+}
+class QLabel;
 class QPushButton;
 
 namespace ui {
@@ -23,6 +29,7 @@ public:
     Pratica &fPraticaForm;
     ui::DbGrid *cxGridORIENTAMENTO;
     ui::DataSource *dsORIENTAMENTO;
+    QLabel *LabelREGIME;
     QPushButton *ButtonCHIUDI;
 
 protected:
@@ -32,6 +39,10 @@ protected:
 private:
     bool mostrata_ = false;
 };
+
+// Why the exposure coefficients do not enter the calculation at the application date of the
+// project's DATI row; empty when they do (the 192 regime).
+QString MotivoCoefficientiEsposizioneNonUsati(db::Table &dati);
 
 // Shows the dialog modally on the project's table.
 void ApriTabellaCoefficientiCE(Pratica &pratica, QWidget *parent = nullptr);

@@ -308,6 +308,8 @@ void TTabellaInfissiForm::AggiornaAspettoInfisso()
 
     PageControlTELAIO->setCurrentIndex(a.paginaTelaio);
     PageControlVETRO->setCurrentIndex(a.paginaVetro);
+    LabelNOTAVETRO->setText(a.notaVetro);
+    LabelNOTAVETRO->setVisible(!a.notaVetro.isEmpty());
     PageControlSTRUTTURA->setCurrentIndex(a.paginaStruttura);
     PanelDIMENSIONI->setVisible(a.dimensioni);
     PanelADDUTTANZE->setVisible(a.adduttanze);

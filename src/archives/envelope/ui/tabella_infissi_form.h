@@ -84,6 +84,7 @@ public:
     std::array<QLabel *, 2> LabelGEOMETRIA{};
     QGroupBox *GroupBoxTELAIODICHIARATO, *GroupBoxTELAIODICHIARATOEXT;
     QLabel *LabelSIMBOLODICHIARATO, *LabelDICHIARATO;
+    QLabel *LabelNOTAVETRO;  // why Ug does not enter Uw, when it does not
     ui::DbLineEdit *cxDBEditDICHIARATO;  // bound to Uw or to Uf by the layout rules
     QLabel *LabelMESSAGGI;               // what the last recalculation could not find
     QMap<QString, ui::DbLineEdit *> cxDBEdit;    // by field

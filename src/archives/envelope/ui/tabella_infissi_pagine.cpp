@@ -616,6 +616,11 @@ QWidget *TTabellaInfissiForm::CreaVetro()
     righe_.value(QStringLiteral("EMISSIVITARADIAZIONIVETRI"))->insertWidget(1, emissivita);
     metodo->setColumnStretch(3, 1);
     v->addLayout(metodo);
+    LabelNOTAVETRO = new QLabel(pagina);
+    LabelNOTAVETRO->setObjectName(QStringLiteral("LabelNOTAVETRO"));
+    LabelNOTAVETRO->setWordWrap(true);
+    LabelNOTAVETRO->hide();
+    v->addWidget(LabelNOTAVETRO);
     PageControlVETRO = new QStackedWidget(pagina);
 
     auto *norma = new QWidget;

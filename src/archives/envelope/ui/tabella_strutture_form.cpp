@@ -8,6 +8,7 @@
 #include "archives/envelope/ui/tabella_cm_prospetto16_form.h"
 #include "calc/routines/base/errore_calcolo.h"
 #include "calc/routines/base/tabelle_archivio.h"
+#include "calc/routines/envelope/adduttanze_struttura.h"
 #include "common/drawing/structure_section.h"
 #include "common/field_display.h"
 #include "common/number_text.h"
@@ -26,6 +27,8 @@
 #include "platform/ui/hourglass.h"
 #include "platform/ui/popup_menu.h"
 #include "project/document/pratica.h"
+
+#include <cmath>
 
 #include <QEvent>
 #include <QGridLayout>
@@ -279,6 +282,10 @@ void TTabellaStruttureForm::CreaDettaglio(QWidget *pannello)
     gv->addWidget(PanelSPESSORE, 4, 0, 1, 3);
     riga->addWidget(PanelVALORI, 1);
     v->addLayout(riga);
+    LabelUPROGETTO = new QLabel(pannello);
+    LabelUPROGETTO->setObjectName(QStringLiteral("LabelUPROGETTO"));
+    LabelUPROGETTO->setWordWrap(true);
+    v->addWidget(LabelUPROGETTO);
     CreaGrigliaStrati(pannello, v);
 }
 
@@ -445,6 +452,7 @@ void TTabellaStruttureForm::Ricalcola()
     stratoPendente_ = false;
     DisegnaSezione();
     AggiornaPiede();
+    AggiornaTrasmittanzeProgetto();
 }
 
 void TTabellaStruttureForm::RicalcolaStruttura() { Ricalcola(); }
@@ -569,6 +577,38 @@ void TTabellaStruttureForm::DBISAMTableSTRUTTUREAfterScroll()
     AbilitaCampiStrutturaCalcolata();
     DisegnaSezione();
     AggiornaPiede();
+    AggiornaTrasmittanzeProgetto();
+}
+
+void TTabellaStruttureForm::AggiornaTrasmittanzeProgetto()
+{
+    db::Table &s = DBISAMTableSTRUTTURE;
+    const double r = VoceCorrente() ? s.field(QStringLiteral("RESISTENZA")).asDouble() : 0.0;
+    const double u = VoceCorrente() ? (r > 0.0 ? 1.0 / r : s.field(QStringLiteral("TRASMITTANZA")).asDouble()) : 0.0;
+    const double hInt = s.field(QStringLiteral("ADDUTTANZAINTERNA")).asDouble();
+    const double hEst = s.field(QStringLiteral("ADDUTTANZAESTERNA")).asDouble();
+    LabelUPROGETTO->setVisible(u > 0.0 && hInt > 0.0 && hEst > 0.0);
+    if (!LabelUPROGETTO->isVisibleTo(this))
+        return;
+    db::Table *dati = fPraticaForm ? &fPraticaForm->DBISAMTableDATI : nullptr;
+    const AdduttanzeProgetto h = LeggiAdduttanzeProgetto(
+        dati, dati && dati->active() && !dati->isEmpty() ? dati->field(QStringLiteral("ADDUTTANZAEXTSTRUTTURE")).asDouble() : 25.0);
+    const auto adduttanza = [](double x) { return FormattaNumero(x, x == std::floor(x) ? 0 : 1); };
+    const auto posizione = [&](const char *nome, const char *flusso, int categoria) {
+        const std::pair<double, double> lati = AdduttanzeLatiCategoria(categoria, h);
+        return QStringLiteral("%1 (%2interna %3, esterna %4 W/m²K) U = %5 W/m²K")
+            .arg(QLatin1String(nome), QString::fromUtf8(flusso), adduttanza(lati.first), adduttanza(lati.second),
+                 FormattaNumero(TrasmittanzaInPosizione(u, hInt, hEst, *AdduttanzeCategoria(categoria, h)), 3));
+    };
+    const bool verticale = nTipoArchivio != kStruttureOrizzontali;
+    LabelUPROGETTO->setText(
+        QStringLiteral("La trasmittanza qui è calcolata con le adduttanze della struttura. In un progetto ogni elemento "
+                       "la ricalcola con le adduttanze della sua posizione (UNI EN ISO 6946, dati generali della "
+                       "pratica): ")
+        + (verticale ? posizione("come parete verso l'esterno", "", 1)
+                     : posizione("come copertura verso l'esterno", "flusso ascendente: ", 10) + QStringLiteral("; ")
+                           + posizione("come solaio inferiore verso l'esterno", "flusso discendente: ", 11))
+        + QLatin1Char('.'));
 }
 
 void TTabellaStruttureForm::AbilitaCampiStrutturaCalcolata()

@@ -61,6 +61,7 @@ public:
     QWidget *PanelALBERO, *PanelDETTAGLIO, *PanelARCHIVIO, *PanelVALORI, *PanelSPESSORE;
     ui::DbTreeList *cxDBTreeListSTRUTTURE;
     QLabel *ImageSEZIONE, *LabelPIEDE;
+    QLabel *LabelUPROGETTO;  // the U an element of a project takes, by its position
     QPushButton *ButtonOPERAZIONI, *ButtonOPERAZIONISTRATI, *ButtonAPPENDI, *ButtonCHIUDI;
     ui::DbLineEdit *cxDBTextEditCODICE;
     ui::DbComboBox *cxDBComboBoxTIPOLOGIA;
@@ -96,6 +97,7 @@ private:
     void AbilitaMenuStrati();
     void DisegnaSezione();
     void AggiornaPiede();
+    void AggiornaTrasmittanzeProgetto();
     void Ricalcola();
     QString CartellaPratica() const;
     ArchiviStrati Archivi() { return {DBISAMTableMATERIALI, DBISAMTableSOLAI, DBISAMTableMURATURE}; }

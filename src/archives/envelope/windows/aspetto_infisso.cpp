@@ -69,6 +69,10 @@ AspettoInfisso RegoleAspettoInfisso(const DatiAspettoInfisso &d, const ModoAspet
     a.apertura = d.tipoLucernario == QLatin1String("1");
     a.tettoia = d.tipoLucernario == QLatin1String("2");
     a.giuntoOpaco = d.tipoCalcoloVetro != 1;
+    if (!d.doppio && d.tipoCalcoloTelaio == 3)
+        a.notaVetro = QStringLiteral("La trasmittanza complessiva dell'infisso (Uw) è dichiarata dal produttore (telaio "
+                                     "\"Dichiarato\"): Ug non entra nel calcolo di Uw né del fabbisogno. È letta dalla "
+                                     "verifica della trasmittanza dei vetri e dai file dell'attestato.");
 
     if (modo.interventi) {
         a.calcolatoModificabile = false;

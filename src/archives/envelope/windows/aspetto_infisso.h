@@ -51,6 +51,9 @@ struct AspettoInfisso {
     bool datiLucernario = false;     // the skylight sub-page, else the ordinary window's
     bool apertura = false, tettoia = false;  // its panels: opening and light well, canopy
     bool giuntoOpaco = false;        // the opaque-panel joint's linear transmittance is typed
+    // Why the glazing's Ug does not enter the window's Uw: a single window whose maker declares
+    // its Uw; empty when it does.
+    QString notaVetro;
 };
 AspettoInfisso RegoleAspettoInfisso(const DatiAspettoInfisso &dati, const ModoAspettoInfisso &modo);
 

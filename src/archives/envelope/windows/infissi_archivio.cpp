@@ -34,6 +34,20 @@ RegoleAlberoArchivio RegoleInfissi()
     return r;
 }
 
+int MaterialeTelaioNuovoInfisso()
+{
+    constexpr int kLegnoDuro = 1, kPvcTreCamere = 7;
+    const QString radice = os::programSettings().SystemPath2015;
+    db::Table tabella;
+    db::Table *telai = ApriSeEsiste(tabella, radice.isEmpty() ? QString() : schema::PercorsoArchivi(radice), "TRASMITTANZATELAI");
+    if (!telai)
+        return kPvcTreCamere;
+    for (telai->first(); !telai->eof(); telai->next())
+        if (telai->field(QStringLiteral("MATERIALE")).asInteger() == kLegnoDuro)
+            return kLegnoDuro;
+    return kPvcTreCamere;
+}
+
 void ValoriNuovoInfisso(db::Table &t)
 {
     const auto imposta = [&t](std::initializer_list<const char *> campi, const QVariant &valore) {
@@ -51,7 +65,9 @@ void ValoriNuovoInfisso(db::Table &t)
     imposta({"DIMTELAIOINFERIORE", "DIMTELAIOINFERIOREEXT"}, 200);
     imposta({"SPESSOREINTERCAPEDINE"}, 50);
     imposta({"EMISSIVITASUPERFICIE"}, 1);
-    imposta({"MATERIALETELAIO", "TIPOTELAIO", "MATERIALETELAIOEXT", "TIPOTELAIOEXT"}, 1);
+    const int materiale = MaterialeTelaioNuovoInfisso();
+    imposta({"MATERIALETELAIO", "MATERIALETELAIOEXT"}, materiale);
+    imposta({"TIPOTELAIO", "TIPOTELAIOEXT"}, 1);
     imposta({"TIPOTELAIODIM1", "TIPOTELAIODIM2", "TIPOTELAIODIM1EXT", "TIPOTELAIODIM2EXT"}, 40);
     imposta({"TIPOVETRO", "TIPOVETROEXT"}, QStringLiteral("Doppio"));
     imposta({"TRASMISSIONESOLAREVETRO", "TRASMISSIONESOLAREVETROEXT"}, 0.7);

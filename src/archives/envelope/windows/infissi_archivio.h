@@ -15,6 +15,10 @@
 RegoleAlberoArchivio RegoleInfissi();
 // The defaults of a new window type, written before its first post.
 void ValoriNuovoInfisso(db::Table &infisso);
+// The frame material a new type starts with: hard wood (1) when the shared archives' frame table
+// gives its Uf, else PVC with three chambers (7), whose Uf of 2.0 W/m²K (EN ISO 10077-1) needs no
+// table, so that a new type never starts without Uf.
+int MaterialeTelaioNuovoInfisso();
 
 // The shared archive tables the window calculation reads, on cursors of their own: a table
 // the archives lack stays null (the calculation lists what it then misses).

@@ -47,6 +47,28 @@ std::pair<double, double> AdduttanzeLatiCategoria(int categoria, const Adduttanz
     return {7.7, 25.0};
 }
 
+namespace {
+
+// The resistance of the layers alone, to 3 decimals, of a structure whose U was found with the
+// conductances hInt and hEst (all non-zero).
+double ResistenzaSenzaSuperfici(double u, double hInt, double hEst)
+{
+    return ArrotondaDecimali(3, ArrotondaDecimali(3, 1.0 / u - 1.0 / hEst) - 1.0 / hInt);
+}
+
+// R and U of the layers' resistance `rn` between the conductances of a position.
+void ConAdduttanze(double rn, std::pair<double, double> coppia, RecordAdduttanze &record)
+{
+    record.prima = coppia.first;
+    record.seconda = coppia.second;
+    if (coppia.first > 0.0 && coppia.second > 0.0)
+        record.R = ArrotondaDecimali(3, 1.0 / coppia.second + rn + 1.0 / coppia.first);
+    if (record.R > 0.0)
+        record.U = ArrotondaDecimali(3, 1.0 / record.R);
+}
+
+} // namespace
+
 bool LeggiAdduttanzeStruttura(db::Table &struttura, db::Table &dati, int categoria, RecordAdduttanze &record)
 {
     const double u = struttura.field(QStringLiteral("TRASMITTANZA")).asDouble();
@@ -57,17 +79,21 @@ bool LeggiAdduttanzeStruttura(db::Table &struttura, db::Table &dati, int categor
         const double hEst = struttura.field(QStringLiteral("ADDUTTANZAESTERNA")).asDouble();
         if (hInt == 0.0 || hEst == 0.0)
             return false;
-        rn = ArrotondaDecimali(3, ArrotondaDecimali(3, 1.0 / u - 1.0 / hEst) - 1.0 / hInt);
+        rn = ResistenzaSenzaSuperfici(u, hInt, hEst);
     }
     const auto coppia = AdduttanzeCategoria(
         categoria, LeggiAdduttanzeProgetto(&dati, dati.field(QStringLiteral("ADDUTTANZAEXTSTRUTTURE")).asDouble()));
-    if (!coppia)
-        return true;
-    record.prima = coppia->first;
-    record.seconda = coppia->second;
-    if (coppia->first > 0.0 && coppia->second > 0.0)
-        record.R = ArrotondaDecimali(3, 1.0 / coppia->second + rn + 1.0 / coppia->first);
-    if (record.R > 0.0)
-        record.U = ArrotondaDecimali(3, 1.0 / record.R);
+    if (coppia)
+        ConAdduttanze(rn, *coppia, record);
     return true;
+}
+
+double TrasmittanzaInPosizione(double u, double hInt, double hEst, std::pair<double, double> coppia)
+{
+    if (u == 0.0 || hInt == 0.0 || hEst == 0.0)
+        return u;
+    RecordAdduttanze record;
+    record.U = u;
+    ConAdduttanze(ResistenzaSenzaSuperfici(u, hInt, hEst), coppia, record);
+    return record.U;
 }

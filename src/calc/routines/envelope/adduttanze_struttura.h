@@ -34,3 +34,9 @@ struct RecordAdduttanze {
 // TRASMITTANZA, when the row's own conductances are 0 while its U is not, so that the
 // resistance without surfaces cannot be told.
 bool LeggiAdduttanzeStruttura(db::Table &struttura, db::Table &dati, int categoria, RecordAdduttanze &record);
+
+// U to 3 decimals of a structure whose transmittance `u` was found with the conductances hInt and
+// hEst, in a position whose pair (first, second) is another, as an element takes it; `u` when a
+// conductance is 0 or `u` is. So a roof of the archive, computed with 7.7 W/m²K inside, has a
+// larger U as a roof of a project, whose inside conductance is that of upward heat flow.
+double TrasmittanzaInPosizione(double u, double hInt, double hEst, std::pair<double, double> coppia);

@@ -211,11 +211,11 @@ void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura,
     const double esposizione = LeggiCampo(struttura, QStringLiteral("COEFFICIENTEESPOSIZIONE"));
     double unitaria = 0.0;
     if (adduttanzeValide) {
+        // Only the 192 regime weighs the design loss by the exposure of the element; UNI/TS
+        // 11300-1 knows no such coefficient, so that no value of it (0 included) takes an
+        // element out of the balance of the other regimes.
         const int regime = elemento && dati ? RegimeLegislativo(contesto.letture, *dati) : 0;
-        if (elemento && regime == 192)
-            unitaria = U * dt * esposizione;
-        else if (esposizione > 0.0)
-            unitaria = U * dt;
+        unitaria = elemento && regime == 192 ? U * dt * esposizione : U * dt;
     }
     unitaria = ScriviCampo(struttura, QStringLiteral("DISPERSIONEUNITARIA"), unitaria);
     const double dimensione = LeggiCampo(struttura, QStringLiteral("DIMENSIONE"));

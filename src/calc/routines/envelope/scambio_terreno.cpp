@@ -201,3 +201,15 @@ RisultatoScambioTerreno CalcolaScambioTerreno(const ContestoCalcolo &contesto, d
     esito.calcolato = true;
     return esito;
 }
+
+std::optional<double> ConduttivitaTipoTerreno(const QString &tipoTerreno)
+{
+    const QString tipo = tipoTerreno.toUpper();
+    if (tipo == QLatin1String("ARGILLA O FANGO (CATEGORIA 1)"))
+        return 1.5;
+    if (tipo == QLatin1String("SABBIA O GHIAIA (CATEGORIA 2)"))
+        return 2.0;
+    if (tipo == QLatin1String("ROCCIA OMOGENEA (CATEGORIA 3)"))
+        return 3.5;
+    return std::nullopt;
+}

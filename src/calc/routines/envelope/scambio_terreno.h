@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace db {
 class Table;
 }
@@ -26,3 +28,8 @@ struct RisultatoScambioTerreno {
 RisultatoScambioTerreno CalcolaScambioTerreno(const ContestoCalcolo &contesto, db::Table &edificio,
                                               db::Table &terreno, qint64 chiaveVano, qint64 chiaveTerreno, double he,
                                               const QString &suffisso, const QString &zonaClima);
+
+// The ground conductivity λ (W/mK) of a category of ground as the general data name it, in any
+// letter case: "Argilla o Fango (Categoria 1)" 1.5, "Sabbia o Ghiaia (Categoria 2)" 2.0,
+// "Roccia omogenea (Categoria 3)" 3.5 (UNI EN ISO 13370); nothing for another text.
+std::optional<double> ConduttivitaTipoTerreno(const QString &tipoTerreno);

@@ -1,13 +1,13 @@
 #include "calc/routines/results/letture_progetto.h"
 
 #include "calc/routines/results/risultati_mensili.h"
+#include "calc/routines/ventilation/ventilazione_zona.h"
 #include "common/physics/cursori.h"
 #include "platform/db/database.h"
 #include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 #include "project/document/pratica.h"
 
-#include <map>
 
 double LeggiCapacitaTermicaZona(Pratica &pratica, qint64 idZona)
 {
@@ -21,27 +21,18 @@ double LeggiCapacitaTermicaZona(Pratica &pratica, qint64 idZona)
 
 double LeggiPortataRicambioAria(Pratica &pratica, qint64 idZona)
 {
-    db::Table edificio(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("EDIFICIO"));
+    const db::DatabasePtr cartella = db::Database::openFolder(pratica.cArchivioPath);
+    db::Table edificio(cartella, QStringLiteral("EDIFICIO"));
+    edificio.setFilter(QStringLiteral("TIPO = 1"));
+    edificio.setFiltered(true);
     edificio.open();
-    const auto testo = [&](const char *campo) { return edificio.field(QLatin1String(campo)).asString(); };
-    const auto portata = [&] { return edificio.field(QStringLiteral("VENTILAZIONENATURALE")).asDouble() * 3600.0; };
-    // the heated zones counted, with whether the calculation took their natural flow room by
-    // room (an unheated zone's field holds its air changes, not a flow)
-    std::map<qint64, bool> zone;
-    for (edificio.first(); !edificio.eof(); edificio.next())
-        if (const qint64 id = edificio.field(QStringLiteral("IDUNICO")).asInteger();
-            edificio.field(QStringLiteral("TIPO")).asInteger() == 1 && !edificio.field(QStringLiteral("ZONANONRISCALDATA")).asBool()
-            && (idZona == kRisultatoProgetto || id == idZona))
-            zone[id] = (testo("TIPOVENTILAZIONE") == QLatin1String("1") || testo("TIPOVENTILAZIONE") == QLatin1String("4"))
-                       && edificio.field(QStringLiteral("VENTILAZIONEPERVANO")).asBool();
+    db::Table dati(cartella, QStringLiteral("DATI"));
+    dati.open();
     double somma = 0.0;
-    for (edificio.first(); !edificio.eof(); edificio.next()) {
-        const qint64 tipo = edificio.field(QStringLiteral("TIPO")).asInteger();
-        const auto zona = zone.find(tipo == 1 ? edificio.field(QStringLiteral("IDUNICO")).asInteger()
-                                              : edificio.field(QStringLiteral("PADRE")).asInteger());
-        if (zona != zone.end() && ((tipo == 1 && !zona->second) || (tipo == 2 && zona->second)))
-            somma += portata();
-    }
+    for (edificio.first(); !edificio.eof(); edificio.next())
+        if (!edificio.field(QStringLiteral("ZONANONRISCALDATA")).asBool()
+            && (idZona == kRisultatoProgetto || edificio.field(QStringLiteral("IDUNICO")).asInteger() == idZona))
+            somma += PortataNaturaleOrariaZona(edificio, pratica.cArchivioPath, dati);
     return somma;
 }
 

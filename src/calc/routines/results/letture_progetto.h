@@ -11,10 +11,10 @@ class Table;
 
 // CAPACITATERMICAZONA of the EDIFICIO row (for -1 the first row in key order); 0 when missing.
 double LeggiCapacitaTermicaZona(Pratica &pratica, qint64 idZona);
-// The natural ventilation flow the calculation took, m³/h (VENTILAZIONENATURALE, m³/s): of
-// the zone, the sum of its rooms' own flows where the zone's natural ventilation is taken room
-// by room, else the zone's; for -1 the sum over the heated zones. 0 when the zone is missing or
-// unheated.
+// The natural ventilation flow of the calculation, m³/h as found (PortataNaturaleOrariaZona),
+// not through the four decimals of VENTILAZIONENATURALE (m³/s): of the zone, the sum of its rooms'
+// own flows where the zone's natural ventilation is taken room by room, else the zone's; for -1
+// the sum over the heated zones. 0 when the zone is missing or unheated.
 double LeggiPortataRicambioAria(Pratica &pratica, qint64 idZona);
 // True when a generator is a heat pump.
 bool EsistePompaDiCalore(Pratica &pratica);

@@ -4,6 +4,7 @@
 #include "calc/routines/ventilation/coefficienti_ventilazione.h"
 #include "calc/routines/base/mensili.h"
 #include "calc/routines/ventilation/portate_ventilazione.h"
+#include "platform/db/database.h"
 #include "platform/db/table.h"
 
 #include <algorithm>
@@ -169,4 +170,25 @@ double CalcolaDispersioneVentilazioneVano(db::Table &vano, const VentilazioneZon
     }
     vano.field(QStringLiteral("DISPERSIONEVENTILAZIONE")).setDouble(perdita);
     return perdita;
+}
+
+double PortataNaturaleOrariaZona(db::Table &zona, const QString &cartellaLavoro, db::Table &dati)
+{
+    const qint64 chiave = zona.field(QStringLiteral("IDUNICO")).asInteger();
+    const bool residenziale = Residenziale(zona.field(QStringLiteral("CATEGORIAZONA")).asString());
+    if (zona.field(QStringLiteral("TIPOVENTILAZIONE")).asString() == QLatin1String("1")
+        && zona.field(QStringLiteral("VENTILAZIONEPERVANO")).asBool()) {
+        db::Table vani(db::Database::openFolder(cartellaLavoro), QStringLiteral("EDIFICIO"));
+        vani.setFilter(QStringLiteral("TIPO = 2 AND PADRE = %1").arg(chiave));
+        vani.setFiltered(true);
+        vani.open();
+        double somma = 0;
+        for (vani.first(); !vani.eof(); vani.next())
+            somma += PortataNaturale(vani, dati, QString(), Campo(vani, QStringLiteral("SUPERFICIENETTA")),
+                                     Campo(vani, QStringLiteral("VOLUMENETTO")), residenziale);
+        return somma * 3600;
+    }
+    double ar = 0;
+    const double vr = CalcolaSuperficieVolumeVani(chiave, cartellaLavoro, ar);
+    return PortataNaturale(zona, dati, QString(), ar, vr, residenziale) * 3600;
 }

@@ -34,3 +34,9 @@ VentilazioneZona CalcolaVentilazioneZona(db::Table &zona, db::Table &vani, db::T
 // DISPERSIONEVENTILAZIONE (W) of a room in edit, with its VOLUMENETTO already set; room by
 // room its VENTILAZIONE_COEFFICIENTE is turned into W/m³ at the design difference first.
 double CalcolaDispersioneVentilazioneVano(db::Table &vano, const VentilazioneZona &zona, double temperaturaEsterna);
+
+// The natural flow of a heated zone in m³/h as the calculation finds it, not through the four
+// decimals of the m³/s fields it is stored in: room by room (natural ventilation by room) the sum
+// of its rooms' flows, otherwise the zone's own over the area and volume of its rooms; the
+// ordinary minimum-air fields. `zona` on the zone row, `cartellaLavoro` the project's work folder.
+double PortataNaturaleOrariaZona(db::Table &zona, const QString &cartellaLavoro, db::Table &dati);

@@ -174,6 +174,7 @@ TEST_F(InfissiFormTest, AThermallyBrokenMetalFrameShowsItsSectionsWithD1AloneAnd
     Vai(*f, tipo);
     f->PageControlDETTAGLIO->setCurrentWidget(f->TabSheetTELAIO);
     const auto abilitato = [&f](const char *campo) { return f->cxDBEdit.value(QLatin1String(campo))->isEnabled(); };
+    Scegli(f->cxDBCombo.value(QStringLiteral("MATERIALETELAIO")), 1);
     EXPECT_FALSE(f->cxDBComboBoxSEZIONILEGNO[0]->isHidden());
     EXPECT_TRUE(abilitato("TIPOTELAIODIM2")) << "wood section 1: d1 and d2";
 
@@ -568,6 +569,61 @@ TEST_F(InfissiProgettoTest, TheTickedTypeIsAppendedToTheRoomAndItsBridgeOpensThe
     EXPECT_EQ(ContaInPratica("SELECT COUNT(*) AS N FROM ELEMENTI WHERE TIPO = 6 AND LUNGHEZZAPONTE = 5.2"), 1);
     EXPECT_EQ(ContaInPratica("SELECT COUNT(*) AS N FROM PONTITERMICI WHERE CODICE = 'PTR.110'"), 1);
     EXPECT_EQ(pratica->DBISAMTableELEMENTI.recordCount(), 2) << "the room's grid shows them";
+}
+
+} // namespace
+
+namespace {
+
+// "Nuovo infisso" starts from a frame whose Uf the archives give: PVC with three chambers (2.0
+// W/m²K by EN ISO 10077-1, no table needed) while the shared frame table has no hard wood, hard
+// wood when it has; never Uf 0 with a warning.
+TEST_F(InfissiFormTest, ANewTypeStartsWithAFrameWhoseUfTheArchivesGive)
+{
+    for (const bool legno : {false, true}) {
+        SCOPED_TRACE(legno);
+        if (legno)
+            AggiungiRigaProva(archivi, QStringLiteral("TRASMITTANZATELAI"), {{"MATERIALE", 1}, {"SPESSORE", 40}, {"VALORE", 1.8}});
+        auto f = Apri();
+        Attiva(*f);
+        Vai(*f, categoria);
+        messaggi.answerText(legno ? QStringLiteral("Finestra in legno") : QStringLiteral("Finestra"));
+        Voce(*f, QStringLiteral("Nuovo infisso"))->trigger();
+        db::Table &t = f->DBISAMTableINFISSI;
+        EXPECT_EQ(t.field("MATERIALETELAIO").asInteger(), legno ? 1 : 7);
+        EXPECT_NEAR(Valore(t, "COEFTRASMITTANZATELAIO"), legno ? 1.8 : 2.0, 1e-9);
+        EXPECT_GT(Valore(t, "CONDUTTIVITATERMICA"), 0.0);
+        EXPECT_FALSE(f->LabelMESSAGGI->text().contains(QStringLiteral("telai"))) << f->LabelMESSAGGI->text().toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A single window whose maker declares Uw takes neither Ug nor Uf into it: the glazing page says
+// so (Ug stays typed, for the glazing check and the certificate's files); computed frames and
+// double windows, whose Uw is made of Ug, do not.
+TEST_F(InfissiFormTest, TheGlazingPageSaysWhenUgDoesNotEnterTheWindowsUw)
+{
+    auto f = Apri();
+    Attiva(*f);
+    Vai(*f, tipo);
+    f->PageControlDETTAGLIO->setCurrentWidget(f->TabSheetVETRO);
+    const struct {
+        int telaio;
+        bool doppio, nota;
+    } casi[] = {{3, false, true}, {1, false, false}, {2, false, false}, {3, true, false}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.telaio * 10 + c.doppio);
+        if (f->DBISAMTableINFISSI.field("INFISSODOPPIO").asBool() != c.doppio)
+            QTest::mouseClick(f->cxDBCheckBoxINFISSODOPPIO, Qt::LeftButton);
+        Scegli(f->cxDBCombo.value(QStringLiteral("TIPOCALCOLOTELAIO")), c.telaio);
+        EXPECT_EQ(f->LabelNOTAVETRO->isVisibleTo(f.get()), c.nota);
+        if (c.nota)
+            EXPECT_TRUE(f->LabelNOTAVETRO->text().startsWith(
+                QStringLiteral("La trasmittanza complessiva dell'infisso (Uw) è dichiarata dal produttore")));
+    }
 }
 
 } // namespace

@@ -335,3 +335,35 @@ TEST_F(StruttureProgettoTest, TheProjectsCopyOfAStructureShowsOnlyItsDetailWithT
 }
 
 } // namespace
+
+namespace {
+
+// A roof of the archive whose U (0.226 W/m²K) was found with 7.7 W/m²K above and 25 below takes,
+// in a project, the conductances of its position (UNI EN ISO 6946): as a roof towards the
+// outside 10 inside and 25 outside (upward flow), as a lower floor towards the outside 5.9 and
+// 25 (downward flow). The editor says so with the U each position gives, worked by hand: layers
+// R = (1/0.226 → 4.425) − 1/25 − 1/7.7 = 4.255 m²K/W; roof 1/(4.255 + 1/10 + 1/25) = 0.228,
+// floor 1/(4.255 + 1/5.9 + 1/25) = 0.224 W/m²K.
+TEST_F(StruttureFormTest, AHorizontalStructureShowsTheUItTakesInEachPositionOfAProject)
+{
+    db::Table s(archivi, QStringLiteral("STRUTTUREH"));
+    s.open();
+    const qint64 copertura = AggiungiRigaProva(s, {{"TIPO", 1}, {"PADRE", 0}, {"CODICE", "SOL.001"},
+                                                   {"DESCRIZIONEBREVE", "Copertura in legno isolata"},
+                                                   {"STRUTTURACALCOLATA", false}, {"TRASMITTANZA", 0.226}, {"RESISTENZA", 4.425},
+                                                   {"ADDUTTANZAINTERNA", 7.7}, {"ADDUTTANZAESTERNA", 25}, {"SELEZIONATO", 0}});
+    auto f = std::make_unique<TTabellaStruttureForm>();
+    f->nTipoArchivio = kStruttureOrizzontali;
+    Attiva(*f);
+    Vai(*f, copertura);
+    f->cxDBTreeListSTRUTTURE->focusKey(copertura);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f->LabelUPROGETTO->isVisible());
+    const QString testo = f->LabelUPROGETTO->text();
+    EXPECT_TRUE(testo.contains(QStringLiteral("come copertura verso l'esterno (flusso ascendente: interna 10, esterna 25 W/m²K) U = 0,228 W/m²K")))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("come solaio inferiore verso l'esterno (flusso discendente: interna 5,9, esterna 25 W/m²K) U = 0,224 W/m²K")))
+        << testo.toStdString();
+}
+
+} // namespace

@@ -23,6 +23,7 @@
 #include "support/righe_prova.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -196,8 +197,47 @@ protected:
     {
         TabelleFormTest::SetUp();
         ApriPraticaDiProva(QStringLiteral("EsposizioneTest"));
+        Data(QDate(2006, 6, 1));  // the 192 regime, the only one that reads the coefficients
+    }
+    void Data(const QDate &data)
+    {
+        db::Table &d = pratica->DBISAMTableDATI;
+        d.first();
+        d.edit();
+        if (data.isValid())
+            d.field(QStringLiteral("DATAAPPLICAZIONE")).setDate(data);
+        else
+            d.field(QStringLiteral("DATAAPPLICAZIONE")).clear();
+        d.post();
     }
 };
+
+// Outside the 192 regime the losses follow UNI/TS 11300-1, which has no exposure coefficient:
+// the table is shown disabled with the reason, from the first to the last day of each regime.
+TEST_F(EsposizioneTest, OutsideThe192RegimeTheCoefficientsAreShownUnusedWithTheReason)
+{
+    const struct {
+        QDate data;
+        bool usati;
+    } casi[] = {{QDate(2005, 10, 7), false}, {QDate(2005, 10, 8), true}, {QDate(2007, 2, 1), true},
+                {QDate(2007, 2, 2), false}, {QDate(2024, 3, 1), false}, {QDate(), false}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.data.toString(Qt::ISODate).toStdString());
+        Data(c.data);
+        TTabellaCoefficientiCEForm f(*pratica);
+        Attiva(f);
+        EXPECT_EQ(f.cxGridORIENTAMENTO->isEnabled(), c.usati);
+        EXPECT_EQ(f.LabelREGIME->isVisible(), !c.usati);
+        if (!c.usati)
+            EXPECT_TRUE(f.LabelREGIME->text().startsWith(QStringLiteral("Coefficienti non usati dal calcolo: maggiorano "
+                                                                        "le dispersioni di progetto solo nel regime del "
+                                                                        "D.Lgs. 192/2005")))
+                << f.LabelREGIME->text().toStdString();
+        if (c.data == QDate(2024, 3, 1))
+            EXPECT_TRUE(f.LabelREGIME->text().contains(QStringLiteral("(01/03/2024)")));
+        f.accept();
+    }
+}
 
 TEST_F(EsposizioneTest, ACoefficientTypedWithAPointIsStoredAsItReads)
 {

@@ -294,8 +294,10 @@ TEST_F(InfissiArchivioTest, ANewTypeComputedAsTheArchiveHoldsItGivesItsUwAndName
     EXPECT_NEAR(infissi.field("PERIMETROVETRO").asDouble(), 4.2, 1e-9);
     EXPECT_NEAR(infissi.field("CONDUTTIVITATERMICA").asDouble(), (1.1 * 1.10 + 1.3 * 0.58 + 0.08 * 4.2) / 1.68, 0.0005);
 
-    // by the standard's method the frame and gap tables are wanted: the archives here have none
+    // by the standard's method a wooden frame and the gaps want their tables: the archives here
+    // have none
     infissi.edit();
+    infissi.field("MATERIALETELAIO").setInteger(1);
     infissi.field("TIPOCALCOLOTELAIO").setInteger(1);
     infissi.field("TIPOCALCOLOVETRO").setInteger(1);
     infissi.post();

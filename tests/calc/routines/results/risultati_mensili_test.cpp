@@ -2,6 +2,7 @@
 #include "calc/routines/results/risultati_mensili.h"
 #include "calc/routines/results/verifiche_legge.h"
 
+#include "common/numbers.h"
 #include "common/physics/tabelle_prova.h"
 #include "project/document/pratica.h"
 #include "project/schema/memoria.h"
@@ -227,29 +228,40 @@ TEST_F(RisultatiTest, ProjectTableReaders)
 {
     crea(QStringLiteral("EDIFICIO"), {"IDUNICO:I", "TIPO:I", "PADRE:I", "CAPACITATERMICAZONA", "VOLUMELORDO",
                                       "TASSORICAMBIOARIA", "DISPERSIONETOTALE", "TIPOVENTILAZIONE:S",
-                                      "VENTILAZIONEPERVANO:L", "VENTILAZIONENATURALE", "ZONANONRISCALDATA:L"});
-    // zone 4 ventilated room by room (its own flow is not the one taken), zone 7 as a whole;
-    // the building row has neither a gross volume nor a rate, as a project of rooms leaves it
+                                      "VENTILAZIONEPERVANO:L", "VENTILAZIONENATURALE", "ZONANONRISCALDATA:L",
+                                      "CATEGORIAZONA:S", "MINIMOARIABAGNI:L", "VENTILAZIONEQOS", "MINIMOARIAQOP",
+                                      "MINIMOARIAAFFOLLAMENTO", "SUPERFICIENETTA", "ALTEZZAMEDIA", "VOLUMENETTO"});
+    crea(QStringLiteral("DATI"), {"ALTITUDINE:I"});
+    riga(QStringLiteral("DATI"), {{"ALTITUDINE", 50}});
+    // zone 4 ventilated room by room, zone 7 as a whole; the building row has neither a gross
+    // volume nor a rate, as a project of rooms leaves it. The m³/s fields hold what the
+    // calculation stores, to four decimals: never what the flow is read from.
     riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 4}, {"TIPO", 1}, {"CAPACITATERMICAZONA", 120}, {"VOLUMELORDO", 0},
                                       {"TASSORICAMBIOARIA", 0.5}, {"DISPERSIONETOTALE", 800}, {"TIPOVENTILAZIONE", "1"},
-                                      {"VENTILAZIONEPERVANO", true}, {"VENTILAZIONENATURALE", 0.5}});
+                                      {"VENTILAZIONEPERVANO", true}, {"VENTILAZIONENATURALE", 0.5},
+                                      {"CATEGORIAZONA", "E1 (1)"}});
     riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 1}, {"TIPO", 0}, {"CAPACITATERMICAZONA", 95}});
-    riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 7}, {"TIPO", 1}, {"VOLUMELORDO", 300}, {"TASSORICAMBIOARIA", 0.3},
-                                      {"DISPERSIONETOTALE", 700}, {"TIPOVENTILAZIONE", "1"}, {"VENTILAZIONENATURALE", 0.025}});
-    // the rooms' flows (m³/s): 0.5 h⁻¹ over 148.62, 62.64 and 40.58 m³ of net volume
-    riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 5}, {"TIPO", 2}, {"PADRE", 4}, {"VENTILAZIONENATURALE", 0.5 * 148.62 / 3600}});
-    riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 6}, {"TIPO", 2}, {"PADRE", 4}, {"VENTILAZIONENATURALE", 0.5 * 62.64 / 3600}});
-    riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 8}, {"TIPO", 2}, {"PADRE", 4}, {"VENTILAZIONENATURALE", 0.5 * 40.58 / 3600}});
-    riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 9}, {"TIPO", 2}, {"PADRE", 7}, {"VENTILAZIONENATURALE", 9.0}});
+    riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 7}, {"TIPO", 1}, {"VOLUMELORDO", 300}, {"TASSORICAMBIOARIA", 0.35},
+                                      {"DISPERSIONETOTALE", 700}, {"TIPOVENTILAZIONE", "1"}, {"VENTILAZIONENATURALE", 0.0292},
+                                      {"CATEGORIAZONA", "E1 (1)"}});
+    // the rooms: 0.5 h⁻¹ over 148.62, 62.64 and 40.58 m³ of net volume (stored 0.0206, 0.0087 and
+    // 0.0056 m³/s); the whole zone's 100 m² by 3 m
+    for (const auto &[id, volume] : {std::pair{5, 148.62}, std::pair{6, 62.64}, std::pair{8, 40.58}})
+        riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", id}, {"TIPO", 2}, {"PADRE", 4}, {"TASSORICAMBIOARIA", 0.5},
+                                          {"VOLUMENETTO", volume}, {"SUPERFICIENETTA", volume / 2.7}, {"ALTEZZAMEDIA", 2.7},
+                                          {"VENTILAZIONENATURALE", ArrotondaDecimali(4, 0.5 * volume / 3600)}});
+    riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 9}, {"TIPO", 2}, {"PADRE", 7}, {"SUPERFICIENETTA", 100}, {"ALTEZZAMEDIA", 3},
+                                      {"VOLUMENETTO", 300}, {"VENTILAZIONENATURALE", 9.0}});
     // an unheated zone's field holds its air changes per hour
     riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 12}, {"TIPO", 1}, {"ZONANONRISCALDATA", true}, {"VENTILAZIONENATURALE", 1.0}});
     EXPECT_DOUBLE_EQ(LeggiCapacitaTermicaZona(pratica, 4), 120);
     EXPECT_DOUBLE_EQ(LeggiCapacitaTermicaZona(pratica, -1), 95);  // first in key order
     EXPECT_DOUBLE_EQ(LeggiCapacitaTermicaZona(pratica, 9), 0);
-    // m³/h: the rooms' 74.31 + 31.32 + 20.29, the whole zone's 0.025 m³/s, and both together
+    // m³/h: the rooms' 74.31 + 31.32 + 20.29 (not 0.0349 × 3600 = 125.64), the whole zone's 0.35 ×
+    // 300 = 105 (not 0.0292 × 3600 = 105.12), and both together
     EXPECT_NEAR(LeggiPortataRicambioAria(pratica, 4), 125.92, 1e-9);
-    EXPECT_NEAR(LeggiPortataRicambioAria(pratica, 7), 90.0, 1e-9);
-    EXPECT_NEAR(LeggiPortataRicambioAria(pratica, -1), 215.92, 1e-9);
+    EXPECT_NEAR(LeggiPortataRicambioAria(pratica, 7), 105.0, 1e-9);
+    EXPECT_NEAR(LeggiPortataRicambioAria(pratica, -1), 230.92, 1e-9);
     EXPECT_DOUBLE_EQ(LeggiPortataRicambioAria(pratica, 12), 0.0);
     EXPECT_DOUBLE_EQ(SommaDispersioniZone(pratica), 1500);
 

@@ -296,8 +296,7 @@ TEST_F(FileRegionali, EmiliaRomagnaSaceFindsEveryCodeInTheRegionsListsAndGivesIt
         ASSERT_GT(attivi, 0);
         etaD /= attivi;
         // the natural ventilation flow of the heated zone, taken as a whole (UNI/TS 11300-1,
-        // residential: n · V of the rooms' net volume), to the 4 decimals of m³/s the
-        // calculation stores and uses
+        // residential: n · V of the rooms' net volume)
         db::Table edificio(db::Database::openFolder(p.cArchivioPath), QStringLiteral("EDIFICIO"));
         edificio.open();
         ASSERT_TRUE(edificio.locate(QStringLiteral("TIPO"), 1));
@@ -307,9 +306,12 @@ TEST_F(FileRegionali, EmiliaRomagnaSaceFindsEveryCodeInTheRegionsListsAndGivesIt
         double volume = 0;
         for (edificio.first(); !edificio.eof(); edificio.next())
             if (edificio.field(QStringLiteral("TIPO")).asInteger() == 2 && edificio.field(QStringLiteral("PADRE")).asInteger() == zona)
-                volume += edificio.field(QStringLiteral("VOLUMENETTO")).asDouble();
+                volume += edificio.field(QStringLiteral("SUPERFICIENETTA")).asDouble()
+                          * edificio.field(QStringLiteral("ALTEZZAMEDIA")).asDouble();
         ASSERT_GT(ricambi * volume, 0);
-        portataNaturale = std::round(ricambi * volume / 3600 * 1e4) / 1e4 * 3600;
+        // m³/h as found over the rooms' area by height, not through the four decimals of the
+        // stored m³/s (0.5 × 251.829 = 125.91, not 0.0350 × 3600 = 126.00)
+        portataNaturale = ricambi * volume;
     }
     const QString file = File("bologna-completa.xml");
     const Esecuzione e = Esporta(copia, file, "emilia-romagna");

@@ -138,8 +138,9 @@ TEST_F(RisultatiCalcoloTest, GeneralResultsEmissionsAndRenewableShares)
     EXPECT_EQ(Figli(d.root()), (QStringList{"SPF", "Cm", "ricambiAria", "rapportoSV"}));
     EXPECT_EQ(Testo(d, "SPF"), QStringLiteral("3.20"));
     EXPECT_EQ(Testo(d, "Cm"), QStringLiteral("21580.00"));
-    // the heated zones' natural flows, (0.0321 + 0.0400) m³/s
-    EXPECT_EQ(Testo(d, "ricambiAria"), QStringLiteral("259.56"));
+    // the heated zones' natural flows as found, 0.5 h⁻¹ × 230.85 m³ + 1.2 h⁻¹ × 120 m³ = 259.425
+    // m³/h, not through the four decimals of their m³/s fields ((0.0321 + 0.0400) × 3600 = 259.56)
+    EXPECT_EQ(Testo(d, "ricambiAria"), QStringLiteral("259.43"));
     EXPECT_EQ(Testo(d, "rapportoSV"), QStringLiteral("0.69"));
     db::Table &g = pratica->DBISAMTableGENERATORE;
     g.locate(QStringLiteral("IDUNICO"), progetto.pompaDiCalore);

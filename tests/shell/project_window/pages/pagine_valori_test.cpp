@@ -304,3 +304,61 @@ TEST_F(PagineValoriTest, ANumberFieldRefusesWhatIsNoNumberAndWhatCannotBeNegativ
 }
 
 } // namespace
+
+namespace {
+
+// A room's net volume follows its area as typed, with the losses in real time or not, the room
+// being the sample's own or a copy made by "Duplica": area × mean height, without "Calcola".
+TEST_F(PagineValoriTest, ADuplicatedRoomsVolumeFollowsItsAreaAsTheOriginalsDoes)
+{
+    const auto digita = [this](double area) {
+        ui::DbLineEdit *superficie = Campo("SUPERFICIENETTA");
+        superficie->setText(Numero(area, 2));
+        superficie->setModified(true);
+        ASSERT_TRUE(superficie->commit());
+        QCoreApplication::processEvents();
+    };
+    const auto vai = [this](qint64 chiave) {
+        ASSERT_TRUE(Albero().locate(QStringLiteral("IDUNICO"), chiave));
+        finestra->cxDBTreeListSTRUCT->focusKey(chiave);
+        QCoreApplication::processEvents();
+    };
+    const auto volume = [this] { return Campo("VOLUMENETTO")->link().value().toDouble(); };
+    Scegli(QStringLiteral("Bagno"));
+    const double altezza = Albero().field(QStringLiteral("ALTEZZAMEDIA")).asDouble();
+    ASSERT_GT(altezza, 0);
+    const qint64 originale = Albero().field(QStringLiteral("IDUNICO")).asInteger();
+    double area = 9;
+    for (const bool tempoReale : {false, true}) {
+        SCOPED_TRACE(tempoReale);
+        db::Table &dati = finestra->pratica.DBISAMTableDATI;
+        dati.edit();
+        dati.field(QStringLiteral("CALCOLIREALTIME")).setBool(tempoReale);
+        dati.post();
+        vai(originale);
+        digita(area += 1);
+        EXPECT_NEAR(volume(), area * altezza, 0.005) << "the sample's room";
+        finestra->activateWindow();
+        finestra->cxDBTreeListSTRUCT->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(finestra->cxDBTreeListSTRUCT->hasFocus()) << "the room of the tree is duplicated";
+        finestra->Trafficator(4);
+        QCoreApplication::processEvents();
+        qint64 copia = -1;
+        {
+            db::Table vani(db::Database::openFolder(finestra->pratica.cArchivioPath), QStringLiteral("EDIFICIO"));
+            vani.open();
+            for (vani.first(); !vani.eof(); vani.next())
+                if (vani.field(QStringLiteral("TIPO")).asInteger() == 2 && vani.field(QStringLiteral("IDUNICO")).asInteger() > copia)
+                    copia = vani.field(QStringLiteral("IDUNICO")).asInteger();
+        }
+        ASSERT_GT(copia, originale);
+        vai(copia);
+        EXPECT_NEAR(volume(), area * altezza, 0.005) << "the copy as made";
+        digita(area + 2.5);
+        EXPECT_NEAR(volume(), (area + 2.5) * altezza, 0.005) << "the copy";
+        EXPECT_NEAR(Albero().field(QStringLiteral("VOLUMENETTO")).asDouble(), (area + 2.5) * altezza, 0.005);
+    }
+}
+
+} // namespace
