@@ -412,7 +412,7 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
             // the colours of the reference that holds it, or in its own when those are its
             // entities' own.
             const std::optional<RiferimentoAnnidato> a = LeggiRiferimentoAnnidato(e);
-            const int interna = a ? CercaDefinizioneBlocco(l, a->Nome) : -1;
+            const int interna = a ? CercaDefinizioneBlocco(b.Ctx, a->Nome) : -1;
             if (interna < 0 || int(pila.size()) >= kProfonditaBlocchi
                 || std::find(pila.begin(), pila.end(), interna) != pila.end())
                 break;
@@ -435,7 +435,7 @@ void disegnaBloccoInPosa(Bersaglio &b, const QString &nome, const PosaBlocco &po
 {
     if (nome.trimmed().isEmpty())
         return;
-    const int testa = CercaDefinizioneBlocco(b.Ctx.ListaBlocchi, nome);
+    const int testa = CercaDefinizioneBlocco(b.Ctx, nome);
     if (testa < 0)
         return;
     std::vector<int> pila;
@@ -474,6 +474,7 @@ void RicostruisciCacheRigenerazione(Bersaglio &b)
 
 void RigeneraDisegno(Bersaglio &b, bool ricostruisci)
 {
+    const PassoConIndiceBlocchi passo(b.Ctx);
     // While recording, the cache grows as a vector does: no room is kept free by hand.
     if (!b.Registra() && b.Canvas)
         b.Canvas->Riempi(b.Ctx.Impostazioni.ColoreSfondo);
