@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace cad {
 
@@ -413,9 +414,12 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
             // entities' own.
             const std::optional<RiferimentoAnnidato> a = LeggiRiferimentoAnnidato(e);
             const int interna = a ? CercaDefinizioneBlocco(b.Ctx, a->Nome) : -1;
-            if (interna < 0 || int(pila.size()) >= kProfonditaBlocchi
-                || std::find(pila.begin(), pila.end(), interna) != pila.end())
+            if (interna < 0 || std::find(pila.begin(), pila.end(), interna) != pila.end())
                 break;
+            if (int(pila.size()) >= kProfonditaBlocchi) {
+                b.AnnidamentoTroncato = true;
+                break;
+            }
             disegnaDefinizione(b, interna, posa.Dopo(a->Posa), colore == -2 ? int(e.Layer) : layer,
                                colore == -2 ? int(e.Colore) : colore, selezionato, elastico, pila);
             break;
@@ -497,6 +501,11 @@ void RigeneraDisegno(Bersaglio &b, bool ricostruisci)
     }
     if (!b.Registra() && b.Canvas && b.Rigenerazione && b.Rigenerazione->Sopra)
         b.Rigenerazione->Sopra(b);
+    if (std::exchange(b.AnnidamentoTroncato, false))
+        b.Ctx.Messaggi.ScriviMessaggio(
+            AssegnaTesto(QStringLiteral("Attenzione: il disegno contiene blocchi annidati oltre %1 livelli; i livelli "
+                                        "più interni non sono disegnati"))
+                .arg(kProfonditaBlocchi));
 }
 
 void RidisegnaDaCache(Bersaglio &b)
