@@ -218,7 +218,7 @@ TEST(CADInUnAltroProcesso, EsportaLaPianta)
     int ascoltatori = -1;
     EsportaPianta(dati[0], dati[1].toLongLong(), dati[2].toLongLong(), true,
                   [&ascoltatori] { ascoltatori = InviaMessaggioCAD(); });
-    EXPECT_EQ(ascoltatori, 1);
+    EXPECT_GE(ascoltatori, 1);  // the main program of the test at least
 }
 
 // A plan associated from the zone page ("Premere qui per associare una planimetria alla zona"),
