@@ -8,8 +8,9 @@
 #include "cad/draw/tratteggio.h"
 #include "pianta_100k.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
+
+#include "principale_gui.h"
 
 namespace {
 
@@ -150,15 +151,4 @@ BENCHMARK(BM_CalcolaTratteggio2000Vani)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    // The platform fonts of the texts need a GUI application; no screen is used.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return EseguiBenchmarkConGui(argc, argv); }

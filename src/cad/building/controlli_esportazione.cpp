@@ -147,7 +147,7 @@ QString MessaggioStruttureAssenti(const std::vector<int> &scelte, const QString 
            + nomi.join(QStringLiteral(", "))
            + QStringLiteral(".\nSenza di esse i vani e gli elementi del disegno non possono essere esportati.\n\n"
                             "Inserirle nell'archivio generale con ")
-           + titoloProgramma + QStringLiteral(", menu \"Strumenti\":\n") + dove.join(QLatin1Char('\n'))
+           + titoloProgramma + QStringLiteral(", menu \"Strumenti\" > \"Tabelle di sistema\":\n") + dove.join(QLatin1Char('\n'))
            + QStringLiteral("\n\nPoi ripetere \"Sincronizza pratica\": l'esportazione le proporrà e le copierà nella "
                             "pratica.");
 }

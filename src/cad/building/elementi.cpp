@@ -2,7 +2,9 @@
 
 #include "cad/base/liste_disegno.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cad {
 
@@ -299,6 +301,20 @@ void AggiornaProssimoIDElemento(const ListaRecord &lista)
     for (int i = 0; i < int(lista.size()); ++i)
         if (LeggiAttributiElemento(lista, i, m) >= 0 && m.ID >= ProssimoIDElemento)
             ProssimoIDElemento = m.ID + 1;
+}
+
+bool DisegnoConElementi(const ContestoDisegno &ctx)
+{
+    std::vector<bool> elemento(ctx.ListaLayer.size(), false);
+    bool alcuno = false;
+    for (const char *nome : LayerElementi)
+        if (const int layer = CercaNomeLayer(QLatin1String(nome), ctx.ListaLayer); layer >= 0)
+            elemento[std::size_t(layer)] = alcuno = true;
+    if (!alcuno)
+        return false;
+    return std::any_of(ctx.ListaEntita.begin(), ctx.ListaEntita.end(), [&elemento](const auto &r) {
+        return r->testata() && r->Layer >= 0 && r->Layer < std::int64_t(elemento.size()) && elemento[std::size_t(r->Layer)];
+    });
 }
 
 int CercaElementoPerID(const ContestoDisegno &ctx, int id)

@@ -96,6 +96,8 @@ void AggiornaProssimoIDElemento(const ListaRecord &lista);
 // The record on the layer "VANO" (a room head, a side of a room, an opening copied onto it)
 // that carries the ID; -1 when none.
 int CercaElementoPerID(const ContestoDisegno &ctx, int id);
+// Whether some entity lies on an element layer: walls, doors or windows traced, or rooms.
+bool DisegnoConElementi(const ContestoDisegno &ctx);
 
 // The name of an orientation sector (SettoreOrientamento, geometria_piana.h); "Nord" outside 0..7.
 QString NomeSettore(int settore);

@@ -174,6 +174,20 @@ void GestioneVani::ImpostaLayerElementi(bool computo)
         Rigenera();
 }
 
+void GestioneVani::ScongelaLayerElementi()
+{
+    bool cambiati = false;
+    for (const char *nome : LayerElementi) {
+        const int layer = CercaNomeLayer(QLatin1String(nome), ctx_.ListaLayer);
+        if (layer >= 0 && ctx_.ListaLayer[std::size_t(layer)].Congelato != 0) {
+            ctx_.ListaLayer[std::size_t(layer)].Congelato = 0;
+            cambiati = true;
+        }
+    }
+    if (cambiati)
+        aggiornaLayer();
+}
+
 void GestioneVani::PreparaLayerVani()
 {
     ctx_.LayerCorrente = indiceLayerElemento(ctx_, tipo_elemento::Vano);

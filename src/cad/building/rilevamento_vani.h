@@ -93,6 +93,9 @@ public:
     void ImpostaLayerElementi(bool computo);
     // "VANO" made current (added when missing) and the wall layers frozen.
     void PreparaLayerVani();
+    // The element layers, which the two modes freeze, all thawed: so the plan goes to its file,
+    // the walls and the rooms in sight.
+    void ScongelaLayerElementi();
 
     bool ModoComputo = false;        // false editing mode, true measurement mode
     int ModoSelezioneOggetti = 0;    // a click with no command: 0 selection, 1 element pick, 2 nothing

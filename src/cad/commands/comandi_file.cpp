@@ -293,13 +293,19 @@ void ComandiFile::scalaUnita(double fattore, int codice)
     if (fattore != 1) {
         const int letti = ctx_.Conservati.PrimoTipoLineaLetto;
         ScalaDisegno(ctx_, fattore, letti >= 0 ? std::size_t(letti) : ctx_.ListaTipiLinea.size());
-        AdattaScalaEstensione(ctx_, true);
+        const auto adatta = [this] {
+            if (AdattaVista)
+                AdattaVista();
+            else
+                AdattaScalaEstensione(ctx_, true);
+        };
+        adatta();
         // Texts in a platform font are measured at the size the view shows them, which was the
         // old one's: measured again in the view that fits the drawing now, and fitted again
         // (without a canvas there is no size shown to measure them at).
         if (ctx_.Vista.LarghezzaCanvas > 1 && ctx_.Vista.AltezzaCanvas > 1) {
             CalcolaEstensioneTutte(ctx_);
-            AdattaScalaEstensione(ctx_, true);
+            adatta();
         }
     }
     ctx_.Conservati.UnitaLetta = codice;

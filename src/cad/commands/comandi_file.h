@@ -95,6 +95,9 @@ public:
     std::function<void(bool apri)> DopoLettura;
     std::function<void()> AggiornaDidascalia;
     std::function<void()> AnnullaComando;
+    // The view fitted to the drawing's extents as "Zoom estensione" fits it (centred, with its
+    // margin) after a change of unit has scaled the drawing; without it only the scale is fitted.
+    std::function<void()> AdattaVista;
     // The folder of a drawing that has no file yet (the project's, else the drawings' folder).
     std::function<QString()> CartellaNuovi;
     QString PercorsoIni;  // CAD.INI of the presets

@@ -1,5 +1,7 @@
 #include "cad/commands/comando_orientamento.h"
 
+#include "cad/commands/convenzioni_comandi.h"
+
 #include "cad/base/messaggi.h"
 #include "cad/draw/annulla_comando.h"
 #include "cad/draw/blocchi.h"
@@ -76,31 +78,56 @@ void SimboloOrientamento::TrascinaSimboloOrientamento(Bersaglio *b, int x, int y
 int SimboloOrientamento::InserisciSimboloOrientamento(Bersaglio *b, int x, int y, int pulsante)
 {
     TrascinaSimboloOrientamento(b, x, y, true);
-    if (pulsante == 0) {
-        const ImpostazioniCAD &imp = ctx_.Impostazioni;
-        double est = ctx_.Vista.SchermoXAEst(x), nord = ctx_.Vista.SchermoYANord(y);
-        double quota = imp.QuotaDefault + (imp.Ucs.Attivo ? imp.Ucs.zOrigine : 0);
-        if (Snap)
-            Snap(est, nord, quota);
-        const int layer = IndiceLayerOrientamento(ctx_);
-        if (b) {
-            ImpostaColoreDisegno(*b, kColoreOrientamento, layer);
-            DisegnaSimboloPunto(*b, PennaCopia, 2, 3, est, nord);
-        }
-        const int indice = CreaEntitaBlocco(ctx_, ctx_.ListaEntita, nomeBlocco(), {}, est, nord, quota, 1, 1, 1, 0, layer,
-                                            -1, 0, 0, 0, QLatin1Char(' '), 0, kComandoInserisciBlocco,
-                                            ctx_.ContatoreUndo);
-        AggiornaEstensioneBlocco(ctx_, indice, int(ctx_.ListaEntita.size()));
-        if (b)
-            DisegnaERegistra(*b, [&](Bersaglio &t) {
-                DisegnaBlocco(t, nomeBlocco(), layer, -1, est, nord, quota, 1, 1, 1, 0, 0, false);
-            });
-        ++ctx_.ContatoreEntita;
-        ctx_.DisegnoModificato = true;
-        ScriviCoordinateMessaggio(ctx_, TrasformaEstUcs(imp.Ucs, imp.Angoli, 0, est, nord),
-                                  TrasformaNordUcs(imp.Ucs, imp.Angoli, 0, est, nord),
-                                  TrasformaQuotaUcs(imp.Ucs, 0, quota));
+    if (pulsante != 0)
+        return concludi();
+    const ImpostazioniCAD &imp = ctx_.Impostazioni;
+    double est = ctx_.Vista.SchermoXAEst(x), nord = ctx_.Vista.SchermoYANord(y);
+    double quota = imp.QuotaDefault + (imp.Ucs.Attivo ? imp.Ucs.zOrigine : 0);
+    if (Snap)
+        Snap(est, nord, quota);
+    return inserisci(b, {est, nord, quota});
+}
+
+int SimboloOrientamento::TastoSimboloOrientamento(Bersaglio *b, int tasto, const QString &testo)
+{
+    if (tasto != 13 || testo.trimmed().isEmpty())
+        return 0;
+    const std::optional<Punto3D> p = PuntoDigitato(ctx_, testo);
+    if (!p) {
+        ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QString::fromLatin1(kPuntoNonValido)));
+        RigaComando.clear();
+        return 0;
     }
+    TrascinaSimboloOrientamento(b, 0, 0, true);
+    return inserisci(b, *p);
+}
+
+int SimboloOrientamento::inserisci(Bersaglio *b, const Punto3D &p)
+{
+    const ImpostazioniCAD &imp = ctx_.Impostazioni;
+    const int layer = IndiceLayerOrientamento(ctx_);
+    if (b) {
+        ImpostaColoreDisegno(*b, kColoreOrientamento, layer);
+        DisegnaSimboloPunto(*b, PennaCopia, 2, 3, p.Est, p.Nord);
+    }
+    const int indice = CreaEntitaBlocco(ctx_, ctx_.ListaEntita, nomeBlocco(), {}, p.Est, p.Nord, p.Quota, 1, 1, 1, 0,
+                                        layer, -1, 0, 0, 0, QLatin1Char(' '), 0, kComandoInserisciBlocco,
+                                        ctx_.ContatoreUndo);
+    AggiornaEstensioneBlocco(ctx_, indice, int(ctx_.ListaEntita.size()));
+    if (b)
+        DisegnaERegistra(*b, [&](Bersaglio &t) {
+            DisegnaBlocco(t, nomeBlocco(), layer, -1, p.Est, p.Nord, p.Quota, 1, 1, 1, 0, 0, false);
+        });
+    ++ctx_.ContatoreEntita;
+    ctx_.DisegnoModificato = true;
+    ScriviCoordinateMessaggio(ctx_, TrasformaEstUcs(imp.Ucs, imp.Angoli, 0, p.Est, p.Nord),
+                              TrasformaNordUcs(imp.Ucs, imp.Angoli, 0, p.Est, p.Nord),
+                              TrasformaQuotaUcs(imp.Ucs, 0, p.Quota));
+    return concludi();
+}
+
+int SimboloOrientamento::concludi()
+{
     fantasma_ = false;
     RigaComando.clear();
     ctx_.Comando.Codice = 0;

@@ -22,6 +22,10 @@ public:
     // Click of state 1020: the left button places the symbol; any button ends the placing and
     // goes on to the editing. Answers the cursor slot.
     int InserisciSimboloOrientamento(Bersaglio *b, int x, int y, int pulsante);
+    // A key of state 1020: Enter with a point typed on the command line places the symbol there,
+    // as a click does; a text that is no point says so and the placing waits. Answers the cursor
+    // slot.
+    int TastoSimboloOrientamento(Bersaglio *b, int tasto, const QString &testo);
     // "Imposta orientamento": the editing when the drawing has a symbol, else the placing.
     int ComandoImpostaOrientamento(Bersaglio *b);
     // "Modifica orientamento": the symbol alone selected and opened in the property window; a
@@ -43,6 +47,9 @@ public:
 
 private:
     void fantasma(Bersaglio *b);
+    // The symbol placed at the point (the drawing's), the placing ended and the editing begun.
+    int inserisci(Bersaglio *b, const Punto3D &p);
+    int concludi();
 
     ContestoDisegno &ctx_;
     double fantasmaEst_ = 0, fantasmaNord_ = 0;

@@ -126,7 +126,7 @@ void EsplodiBlocco(ContestoDisegno &ctx, int indice, int codice, int gruppo)
 {
     const InfoEntita rif = *ctx.ListaEntita[indice];
     const ListaRecord &l = ctx.ListaBlocchi;
-    const int definizione = CercaDefinizioneBlocco(l, rif.Testo);
+    const int definizione = CercaDefinizioneBlocco(ctx, rif.Testo);
     if (definizione < 0)
         return;
     const PosaBlocco posa = PosaBlocco::DelRiferimento(rif);
@@ -269,6 +269,7 @@ void EsplodiBlocco(ContestoDisegno &ctx, int indice, int codice, int gruppo)
 
 int EsplodiEntitaSelezionate(ContestoDisegno &ctx, int codice, int gruppo)
 {
+    const PassoConIndiceBlocchi passo(ctx);
     int esplose = 0;
     // The records appended meanwhile are unselected: the walk passes them.
     for (int i = 0; i < int(ctx.ListaEntita.size()); ++i) {

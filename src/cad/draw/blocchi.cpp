@@ -24,46 +24,12 @@ int FineDefinizioneBlocco(const ListaRecord &blocchi, int testa)
     return i;
 }
 
-namespace {
-
-QStringView taglia(QStringView t)
-{
-    while (!t.isEmpty() && t.front().unicode() <= 32)
-        t = t.sliced(1);
-    while (!t.isEmpty() && t.back().unicode() <= 32)
-        t.chop(1);
-    return t;
-}
-
-char16_t maiuscola(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? c.unicode() - 32 : c.unicode(); }
-
-// The name as names compare: trimmed, its letters a to z in upper case.
-QString chiaveNome(const QString &nome)
-{
-    QString k = taglia(nome).toString();
-    for (QChar &c : k)
-        c = QChar(maiuscola(c));
-    return k;
-}
-
-}  // namespace
-
 int IndiceBlocchi::Cerca(const QString &nome) const
 {
-    // The heads appended since the last look join; the first of a name wins, as
-    // CercaDefinizioneBlocco finds it.
-    if (visti_ > blocchi_.size()) {
-        teste_.clear();
+    if (blocchi_.size() < dimensione_)
         annidati_.clear();
-        visti_ = 0;
-    }
-    for (; visti_ < blocchi_.size(); ++visti_)
-        if (testataBlocco(*blocchi_[visti_])) {
-            const QString chiave = chiaveNome(blocchi_[visti_]->Testo);
-            if (!teste_.contains(chiave))
-                teste_.insert(chiave, int(visti_));
-        }
-    return teste_.value(chiaveNome(nome), -1);
+    dimensione_ = blocchi_.size();
+    return nomi_.Cerca(blocchi_, nome);
 }
 
 const std::optional<RiferimentoAnnidato> &IndiceBlocchi::Annidato(const InfoEntita &r) const
@@ -79,17 +45,16 @@ const std::optional<RiferimentoAnnidato> &IndiceBlocchi::Annidato(const InfoEnti
 
 int CercaDefinizioneBlocco(const ListaRecord &blocchi, const QString &nome)
 {
-    // Compared in place, without copies: trimmed, letters in either case.
-    const auto uguali = [](QChar a, QChar b) { return maiuscola(a) == maiuscola(b); };
-    const QStringView cercato = taglia(nome);
-    for (int i = 0; i < int(blocchi.size()); ++i) {
-        if (!testataBlocco(*blocchi[i]))
-            continue;
-        const QStringView t = taglia(blocchi[i]->Testo);
-        if (t.size() == cercato.size() && std::equal(t.begin(), t.end(), cercato.begin(), uguali))
+    for (int i = 0; i < int(blocchi.size()); ++i)
+        if (testataBlocco(*blocchi[i]) && StessoNomeBlocco(blocchi[i]->Testo, nome))
             return i;
-    }
     return -1;
+}
+
+int CercaDefinizioneBlocco(const ContestoDisegno &ctx, const QString &nome)
+{
+    return ctx.IndiceBlocchiPasso ? ctx.IndiceBlocchiPasso->Cerca(ctx.ListaBlocchi, nome)
+                                  : CercaDefinizioneBlocco(ctx.ListaBlocchi, nome);
 }
 
 bool CreaDefinizioneBlocco(ContestoDisegno &ctx, const QString &nome, const QString &descrizione, std::int64_t layer,
@@ -396,11 +361,11 @@ bool BloccoUsatoNelDisegno(const ContestoDisegno &ctx, const QString &nome)
     return false;
 }
 
-bool BloccoDiLayout(const QString &nome) { return chiaveNome(nome).startsWith(QLatin1String("*PAPER_SPACE")); }
+bool BloccoDiLayout(const QString &nome) { return ChiaveNomeBlocco(nome).startsWith(QLatin1String("*PAPER_SPACE")); }
 
 bool BloccoDiSpazio(const QString &nome)
 {
-    return BloccoDiLayout(nome) || chiaveNome(nome) == QLatin1String("*MODEL_SPACE");
+    return BloccoDiLayout(nome) || ChiaveNomeBlocco(nome) == QLatin1String("*MODEL_SPACE");
 }
 
 void EliminaDefinizioneBlocco(ContestoDisegno &ctx, const QString &nome)

@@ -3,6 +3,7 @@
 // the block's entities up to the next head) and the references of the drawing that place them.
 
 #include "cad/geometry/contesto_disegno.h"
+#include "cad/geometry/indice_nomi_blocchi.h"
 #include "cad/geometry/sistema_oggetto.h"
 
 #include <QHash>
@@ -13,6 +14,8 @@ namespace cad {
 
 // The index of the definition whose name equals the name, both trimmed, in any letter case; -1.
 int CercaDefinizioneBlocco(const ListaRecord &blocchi, const QString &nome);
+// The same in the context's block list, through the index of the pass under way when there is one.
+int CercaDefinizioneBlocco(const ContestoDisegno &ctx, const QString &nome);
 
 // Appends a definition head with the name (trimmed, its letter case kept) and base point, unless one of
 // that name exists: then "Il blocco %s non è stato caricato perchè già presente!" goes on the
@@ -99,8 +102,8 @@ public:
 
 private:
     const ListaRecord &blocchi_;
-    mutable QHash<QString, int> teste_;
-    mutable std::size_t visti_ = 0;  // records of the list looked at for heads
+    IndiceNomiBlocchi nomi_;
+    mutable std::size_t dimensione_ = 0;  // of the list at the last look-up
     mutable QHash<const InfoEntita *, std::optional<RiferimentoAnnidato>> annidati_;
 };
 

@@ -272,7 +272,7 @@ int AggiornaEstensioneEntita(ContestoDisegno &ctx, int indice, int modo, const L
         }
         // A dimension kept as read: the members of its block, which stands at the origin unscaled.
         const ListaRecord &b = ctx.ListaBlocchi;
-        const int testa = CercaDefinizioneBlocco(b, BloccoQuota(r));
+        const int testa = CercaDefinizioneBlocco(ctx, BloccoQuota(r));
         int ordinale = modo;
         for (int i = testa < 0 ? int(b.size()) : testa + 1; i < int(b.size()); ++i) {
             if (b[i]->testata() && b[i]->Entita == QChar(entita::Blocco))
@@ -321,6 +321,7 @@ std::optional<Estensione> EstensioneEntita(ContestoDisegno &ctx, const ListaReco
     Estensione &e = ctx.Vista.EstensioneDisegno;
     const Estensione salvata = e;
     std::optional<Estensione> totale;
+    const PassoConIndiceBlocchi passo(ctx);
     std::optional<IndiceBlocchi> definizioni;  // made at the first reference
     for (int i = 0; i < int(lista.size()); ++i) {
         const InfoEntita &r = *lista[i];

@@ -43,6 +43,8 @@ struct Bersaglio {
     int Colore = 0xFFFFFF;
     PaginaDisegno *Pagina = nullptr;
     Conversione *Converti = nullptr;
+    // A block nested deeper than blocks are followed was left out of this drawing.
+    bool AnnidamentoTroncato = false;
     bool Registra() const { return Rigenerazione && Rigenerazione->Modo == rigenerazione::Registrazione; }
     bool SenzaTela() const { return !Canvas && !Pagina && !Registra() && Converti; }
 };

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace cad {
 
@@ -412,10 +413,13 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
             // the colours of the reference that holds it, or in its own when those are its
             // entities' own.
             const std::optional<RiferimentoAnnidato> a = LeggiRiferimentoAnnidato(e);
-            const int interna = a ? CercaDefinizioneBlocco(l, a->Nome) : -1;
-            if (interna < 0 || int(pila.size()) >= kProfonditaBlocchi
-                || std::find(pila.begin(), pila.end(), interna) != pila.end())
+            const int interna = a ? CercaDefinizioneBlocco(b.Ctx, a->Nome) : -1;
+            if (interna < 0 || std::find(pila.begin(), pila.end(), interna) != pila.end())
                 break;
+            if (int(pila.size()) >= kProfonditaBlocchi) {
+                b.AnnidamentoTroncato = true;
+                break;
+            }
             disegnaDefinizione(b, interna, posa.Dopo(a->Posa), colore == -2 ? int(e.Layer) : layer,
                                colore == -2 ? int(e.Colore) : colore, selezionato, elastico, pila);
             break;
@@ -435,7 +439,7 @@ void disegnaBloccoInPosa(Bersaglio &b, const QString &nome, const PosaBlocco &po
 {
     if (nome.trimmed().isEmpty())
         return;
-    const int testa = CercaDefinizioneBlocco(b.Ctx.ListaBlocchi, nome);
+    const int testa = CercaDefinizioneBlocco(b.Ctx, nome);
     if (testa < 0)
         return;
     std::vector<int> pila;
@@ -474,6 +478,7 @@ void RicostruisciCacheRigenerazione(Bersaglio &b)
 
 void RigeneraDisegno(Bersaglio &b, bool ricostruisci)
 {
+    const PassoConIndiceBlocchi passo(b.Ctx);
     // While recording, the cache grows as a vector does: no room is kept free by hand.
     if (!b.Registra() && b.Canvas)
         b.Canvas->Riempi(b.Ctx.Impostazioni.ColoreSfondo);
@@ -496,6 +501,11 @@ void RigeneraDisegno(Bersaglio &b, bool ricostruisci)
     }
     if (!b.Registra() && b.Canvas && b.Rigenerazione && b.Rigenerazione->Sopra)
         b.Rigenerazione->Sopra(b);
+    if (std::exchange(b.AnnidamentoTroncato, false))
+        b.Ctx.Messaggi.ScriviMessaggio(
+            AssegnaTesto(QStringLiteral("Attenzione: il disegno contiene blocchi annidati oltre %1 livelli; i livelli "
+                                        "più interni non sono disegnati"))
+                .arg(kProfonditaBlocchi));
 }
 
 void RidisegnaDaCache(Bersaglio &b)

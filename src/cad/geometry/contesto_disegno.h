@@ -23,6 +23,7 @@
 namespace cad {
 
 class IniFile;
+class IndiceNomiBlocchi;
 
 struct Punto3D {
     double Est = 0, Nord = 0, Quota = 0;
@@ -196,6 +197,9 @@ public:
     // temporary highlight of a room); installed by whoever makes such records.
     std::function<bool(const ContestoDisegno &, const InfoEntita &)> RecordTemporaneo;
     AvanzamentoLettura AvanzamentoFonte;
+    // The index of ListaBlocchi by name while a pass over the drawing is under way (see
+    // PassoConIndiceBlocchi), none outside one.
+    mutable const IndiceNomiBlocchi *IndiceBlocchiPasso = nullptr;
 };
 
 }  // namespace cad

@@ -100,6 +100,7 @@ int SelezionaEntitaPerModo(ContestoDisegno &ctx, int modo, int valore, int valor
     if (modo != 1 && modo != 2)
         return 0;
     Clessidra attesa(servizi);
+    const PassoConIndiceBlocchi passo(ctx);
     ListaRecord &l = ctx.ListaEntita;
     const int layerSfondo = CercaNomeLayer(QStringLiteral("SFONDO_CAD"), ctx.ListaLayer);
     const ParametriIntercetta p = ParametriDa(ctx);
@@ -189,7 +190,7 @@ bool IntercettaBlocco(const ContestoDisegno &ctx, const QString &nome, int modo,
                       double n1, double e2, double n2, double tolleranza)
 {
     const ListaRecord &b = ctx.ListaBlocchi;
-    const int def = CercaDefinizioneBlocco(b, nome);
+    const int def = CercaDefinizioneBlocco(ctx, nome);
     const auto fine = [&](int k) {
         return k >= int(b.size()) || (b[k]->testata() && b[k]->Entita == QChar(entita::Blocco));
     };

@@ -880,8 +880,17 @@ void TMainForm::RicaricaFinestraAttiva()
     try {
         f->ChiudiTutto();
         f->ApriTutto();
+        // The rooms and elements the CAD program wrote: the areas and volumes of their zones and
+        // of the building, which the calculation of the losses sums, follow them at once, with
+        // the page of the current item.
+        if (f->CalcolaElementiDisperdenti) {
+            f->CalcolaElementiDisperdenti();
+            f->DBISAMTableEDIFICIOAfterScroll();
+        }
     } catch (const db::Error &e) {
         MostraMessaggioErrore(e.message());
+    } catch (const std::exception &e) {
+        MostraMessaggioErrore(QString::fromUtf8(e.what()));
     }
     // the CAD program wrote its rooms and plans into the work folder: the document lacks them
     f->pratica.SegnaPraticaModificata();

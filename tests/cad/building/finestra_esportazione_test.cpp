@@ -213,7 +213,11 @@ TEST(FinestraEsportazioneNuovaPratica, SenzaStruttureLoDiceSubitoEDoveAggiungerl
     EXPECT_TRUE(m.startsWith(QStringLiteral("Attenzione, né la pratica né l'archivio generale del programma contengono "
                                             "strutture di: solai, muri, porte, componenti finestrati.")))
         << m.toStdString();
-    for (const char *dove : {"menu \"Strumenti\"", "\"Strutture complesse\" > \"Orizzontali ...\"",
+    // The items as the main program's menu nests them.
+    EXPECT_TRUE(m.contains(QStringLiteral("menu \"Strumenti\" > \"Tabelle di sistema\":\n- solai: \"Strutture complesse\" > "
+                                          "\"Orizzontali ...\"")))
+        << m.toStdString();
+    for (const char *dove : {"\"Strutture complesse\" > \"Orizzontali ...\"",
                              "\"Strutture complesse\" > \"Verticali ...\"", "\"Componenti finestrati (UNI EN ISO 10077-1) ...\"",
                              "Quovara Certificazione Energetica"})
         EXPECT_TRUE(m.contains(QString::fromUtf8(dove))) << dove;

@@ -189,6 +189,53 @@ TEST(Blocchi, NestedReferencesPlaceTheirBlockThenTheOuterOne)
     EXPECT_NEAR(n1, 6, 1e-12);
 }
 
+// A chain of blocks each holding the next, a line apiece a unit further north: drawn through 16
+// levels of nesting at most; a deeper chain is drawn to that depth and the message line says the
+// rest is left out, once a drawing, a chain within the depth says nothing.
+TEST(Blocchi, NestingPastItsDepthIsDrawnToItAndSaid)
+{
+    const QString avviso = QStringLiteral("Attenzione: il disegno contiene blocchi annidati oltre 16 livelli; i livelli "
+                                          "più interni non sono disegnati");
+    for (const int livelli : {16, 17, 20}) {
+        cad::ContestoDisegno ctx;
+        ctx.ListaLayer.push_back({QStringLiteral("0"), 0xFFFFFF, 0, 0});
+        ctx.Vista.ScalaVista = 0.05;
+        ctx.Vista.LarghezzaCanvas = 400;
+        ctx.Vista.AltezzaCanvas = 1200;
+        QImage img(400, 1200, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        // L1 is referenced by the drawing (level 1), L1 holds L2 (level 2) and so on.
+        for (int k = 1; k <= livelli; ++k) {
+            cad::CreaDefinizioneBlocco(ctx, QStringLiteral("L%1").arg(k), QString(), 0, 0, 0, 0, 0);
+            linea(ctx.ListaBlocchi, 0, 0, 1, 0);
+            if (k < livelli)
+                annidato(ctx.ListaBlocchi, QStringLiteral("L%1").arg(k + 1), {{20, QStringLiteral("1")}});
+        }
+        cad::CreaEntitaBlocco(ctx, ctx.ListaEntita, QStringLiteral("L1"), QString(), 2, 1, 0, 1, 1, 1, 0, 0, -1, 0, 0, 0,
+                              QLatin1Char(' '), 0, 0, 0);
+        ctx.Messaggi.ScriviMessaggio(QStringLiteral("prima"));
+        {
+            cad::CanvasQt canvas(img);
+            cad::Bersaglio b{ctx, &canvas};
+            cad::RigeneraDisegno(b, false);
+        }
+        // Level k draws its line at north k.
+        const auto acceso = [&](double n) {
+            const QPoint p(int(ctx.Vista.EstASchermoX(2.5)), int(ctx.Vista.NordASchermoY(n)));
+            for (int dy = -2; dy <= 2; ++dy)
+                if (qGray(img.pixel(p + QPoint(0, dy))) > 100)
+                    return true;
+            return false;
+        };
+        for (int k = 1; k <= std::min(livelli, 16); ++k)
+            EXPECT_TRUE(acceso(k)) << livelli << " levels, level " << k;
+        EXPECT_FALSE(acceso(17)) << livelli;
+        const QStringList righe = ctx.Messaggi.righe();
+        EXPECT_EQ(righe.count(avviso), livelli > 16 ? 1 : 0) << livelli;
+        EXPECT_EQ(righe.back(), livelli > 16 ? avviso : QStringLiteral("prima")) << livelli;
+    }
+}
+
 TEST(Blocchi, ABlockThatHoldsItselfIsDrawnOnceAndAMirroredBlockTurnsItsArcsWithIt)
 {
     // 20 pixels a unit on a black image.

@@ -17,10 +17,13 @@
 #include "platform/ui/db_tree_list.h"
 #include "shell/project_window/planimetrie_zona.h"
 
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
 #include <sqlite3.h>
+
+#include <functional>
 
 namespace {
 
@@ -167,6 +170,57 @@ TEST_F(EsempioApertoTest, APlanWithInternalDoorsExportsIntoTheSample)
     EXPECT_EQ(porte[porta.field(QStringLiteral("CODICE")).asString()], 4);
 }
 
+// What the CAD program does with a plan of the work folder: a room of 6 × 4 m traced and saved
+// as its drawing, the plan's rows synchronised, then, unless only saved, the export, which ends
+// with `trasmetti` (the message).
+void EsportaPianta(const QString &lavoro, qint64 tavola, qint64 zona, bool esporta, const std::function<void()> &trasmetti)
+{
+    const QString disegno = QDir(lavoro).filePath(QString::number(tavola) + QStringLiteral(".dxf"));
+    prova::PiantaVani p;
+    p.traccia(0, {{0, 0}, {6, 0}, {6, 4}, {0, 4}, {0, 0}});
+    p.testo(3, 2, QStringLiteral("Studio dal CAD"));
+    QString errore;
+    ASSERT_TRUE(cad::ScriviFileDXF(p.ctx, disegno, cad::TutteLeEntita, 4, false, cad::FormatoDXF{}, errore))
+        << errore.toStdString();
+    const cad::EsitoSincronizzazione esito = cad::SincronizzaPratica(p.ctx, p.vani, lavoro, disegno);
+    ASSERT_TRUE(esito.Riuscita) << esito.Errore.toStdString();
+    if (!esporta)
+        return;
+    db::DatabasePtr d = db::Database::openFolder(lavoro);
+    std::vector<cad::RigaPlanimetria> righe = cad::LeggiRighePlanimetria(*d, QStringLiteral("PLANIMETRIE"), int(tavola));
+    cad::ApplicaValoriVani(righe, {QStringLiteral("~"), QStringLiteral("PRA.SOL.001"), QStringLiteral("~"),
+                                   QStringLiteral("PRA.SOL.001"), QStringLiteral("~")});
+    for (const cad::RigaPlanimetria &r : righe)
+        cad::AggiornaRigaPlanimetria(*d, r);
+    cad::ServiziEsportazione servizi;
+    servizi.Cartelle = {lavoro, QString()};
+    servizi.Trasmetti = trasmetti;
+    cad::TFinEsportaQVN w(servizi, int(tavola), int(zona));
+    w.FormShow();
+    w.BtOKClick();
+    w.BtOKClick();
+    ASSERT_TRUE(w.Esportato);
+    cad::CompletaEsportazione(servizi, w.Terreno);
+}
+
+// The CAD program's side of a round trip in a process of its own, as the real one is: started by
+// RoundTripCADTest with the work folder, the plan and the zone in QV_CAD_ESPORTA ("folder|plan|
+// zone"); skipped otherwise. It exports through its own connection to the work folder and sends
+// the message to the main programs that listen, as the CAD program does.
+TEST(CADInUnAltroProcesso, EsportaLaPianta)
+{
+    const QStringList dati = qEnvironmentVariable("QV_CAD_ESPORTA").split(QLatin1Char('|'));
+    if (dati.size() != 3)
+        GTEST_SKIP() << "run by RoundTripCADTest only";
+    AvviaApplicazioneDiTest<QApplication>("shell_tests");
+    cad::RisposteRegistrate risposte;
+    const cad::UsaMessaggi legame(risposte);
+    int ascoltatori = -1;
+    EsportaPianta(dati[0], dati[1].toLongLong(), dati[2].toLongLong(), true,
+                  [&ascoltatori] { ascoltatori = InviaMessaggioCAD(); });
+    EXPECT_GE(ascoltatori, 1);  // the main program of the test at least
+}
+
 // A plan associated from the zone page ("Premere qui per associare una planimetria alla zona"),
 // then the CAD program's round trip as it happens: the drawing saved into the work folder, the
 // rooms synchronised and exported, the message sent.
@@ -184,6 +238,11 @@ protected:
         ImpostaSceltaSfondoPlanimetria([sfondo](QWidget *, const QString &) { return sfondo; });
         os::Settings(os::SettingsRoot::Machine, QStringLiteral("\\SOFTWARE\\Velmora\\QuovaraCertificazione\\CAD"))
             .setValue(QStringLiteral("BinPath"), percorso("cad"));
+        ScegliZona();
+    }
+    // The first zone of the project, current in the tree: its page shows the plans.
+    void ScegliZona()
+    {
         db::Table &albero = finestra->pratica.DBISAMTableEDIFICIO;
         ASSERT_TRUE(albero.locate(QStringLiteral("TIPO"), 1));
         zona = albero.field(QStringLiteral("IDUNICO")).asInteger();
@@ -211,35 +270,28 @@ protected:
     }
     QString Disegno(qint64 tavola) const { return QDir(lavoro).filePath(QString::number(tavola) + QStringLiteral(".dxf")); }
 
-    // What the CAD program does with the plan: a room traced and saved as its drawing, the plan's
-    // rows synchronised, then, unless only saved, the export with its message.
-    void CAD(qint64 tavola, bool esporta)
+    // What the CAD program does with the plan, in this process.
+    void CAD(qint64 tavola, bool esporta) { EsportaPianta(lavoro, tavola, zona, esporta, [] { InviaMessaggioCADElaborandoEventi(); }); }
+    // The same in a process of its own (CADInUnAltroProcesso), this one handling its events
+    // meanwhile as the main program does; whether it ended well.
+    bool CADInAltroProcesso(qint64 tavola)
     {
-        prova::PiantaVani p;
-        p.traccia(0, {{0, 0}, {6, 0}, {6, 4}, {0, 4}, {0, 0}});
-        p.testo(3, 2, QStringLiteral("Studio dal CAD"));
-        QString errore;
-        ASSERT_TRUE(cad::ScriviFileDXF(p.ctx, Disegno(tavola), cad::TutteLeEntita, 4, false, cad::FormatoDXF{}, errore))
-            << errore.toStdString();
-        const cad::EsitoSincronizzazione esito = cad::SincronizzaPratica(p.ctx, p.vani, lavoro, Disegno(tavola));
-        ASSERT_TRUE(esito.Riuscita) << esito.Errore.toStdString();
-        if (!esporta)
-            return;
-        db::DatabasePtr d = db::Database::openFolder(lavoro);
-        std::vector<cad::RigaPlanimetria> righe = cad::LeggiRighePlanimetria(*d, QStringLiteral("PLANIMETRIE"), int(tavola));
-        cad::ApplicaValoriVani(righe, {QStringLiteral("~"), QStringLiteral("PRA.SOL.001"), QStringLiteral("~"),
-                                       QStringLiteral("PRA.SOL.001"), QStringLiteral("~")});
-        for (const cad::RigaPlanimetria &r : righe)
-            cad::AggiornaRigaPlanimetria(*d, r);
-        cad::ServiziEsportazione servizi;
-        servizi.Cartelle = {lavoro, QString()};
-        servizi.Trasmetti = [] { InviaMessaggioCADElaborandoEventi(); };
-        cad::TFinEsportaQVN w(servizi, int(tavola), int(zona));
-        w.FormShow();
-        w.BtOKClick();
-        w.BtOKClick();
-        ASSERT_TRUE(w.Esportato);
-        cad::CompletaEsportazione(servizi, w.Terreno);
+        QProcess cad;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char *nome : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+            ambiente.remove(QLatin1String(nome));
+        ambiente.insert(QStringLiteral("QV_CAD_ESPORTA"), QStringLiteral("%1|%2|%3").arg(lavoro).arg(tavola).arg(zona));
+        cad.setProcessEnvironment(ambiente);
+        cad.setProcessChannelMode(QProcess::ForwardedChannels);
+        cad.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=CADInUnAltroProcesso.*")});
+        if (!cad.waitForStarted())
+            return false;
+        QDeadlineTimer attesa(120000);
+        while (cad.state() != QProcess::NotRunning && !attesa.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            cad.waitForFinished(10);
+        }
+        return cad.exitStatus() == QProcess::NormalExit && cad.exitCode() == 0;
     }
     int Righe(const QString &cartella, const QString &tabella, const char *campo, qint64 valore)
     {
@@ -318,6 +370,52 @@ TEST_F(RoundTripCADTest, SavedAndOpenedAgainTheDocumentHoldsThePlanAndItsRooms)
     ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Studio dal CAD")));
     EXPECT_EQ(albero.field(QStringLiteral("PADRE")).asInteger(), zona);
     EXPECT_GT(Righe(cartella, QStringLiteral("ELEMENTI"), "IDVANO", albero.field(QStringLiteral("IDUNICO")).asInteger()), 0);
+}
+
+// A new project ("Nuovo") in place of the sample: its first zone has no room yet.
+class RoundTripCADNuovoTest : public RoundTripCADTest {
+protected:
+    void SetUp() override
+    {
+        RoundTripCADTest::SetUp();
+        principale->btnChiudiClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        principale->btnNuovoClick();
+        finestra = principale->FinestraAttiva();
+        ASSERT_NE(finestra, nullptr);
+        ScegliZona();
+    }
+};
+
+// The export made by another process into a new project: on its message the project window shows
+// the room under the zone in its tree and the zone the room's net area and volume (a room of
+// 6 × 4 m at its walls' axes), before any save, the document counting as changed; a second
+// export of the plan shows as well.
+TEST_F(RoundTripCADNuovoTest, TheExportOfAnotherProcessShowsInTheNewProjectAtOnce)
+{
+    const qint64 tavola = Associa();
+    ASSERT_GT(tavola, 0);
+    for (int volta = 1; volta <= 2; ++volta) {
+        finestra->pratica.lPraticaModificata = false;  // as a save leaves it
+        ASSERT_TRUE(CADInAltroProcesso(tavola)) << volta;
+        EXPECT_TRUE(finestra->pratica.lPraticaModificata) << volta;
+        db::Table &albero = finestra->pratica.DBISAMTableEDIFICIO;
+        ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Studio dal CAD"))) << volta;
+        EXPECT_EQ(albero.field(QStringLiteral("PADRE")).asInteger(), zona);
+        const double areaVano = albero.field(QStringLiteral("SUPERFICIENETTA")).asDouble();
+        const double volumeVano = albero.field(QStringLiteral("VOLUMENETTO")).asDouble();
+        EXPECT_GT(areaVano, 20);
+        EXPECT_LE(areaVano, 24);
+        const QModelIndex nodo =
+            finestra->cxDBTreeListSTRUCT->treeModel()->indexOfKey(albero.field(QStringLiteral("IDUNICO")).asInteger());
+        ASSERT_TRUE(nodo.isValid()) << volta;
+        EXPECT_EQ(nodo.data().toString(), QStringLiteral("Studio dal CAD"));
+        EXPECT_TRUE(finestra->cxDBTreeListSTRUCT->isExpanded(nodo.parent()));
+        // The zone sums its only room.
+        ASSERT_TRUE(albero.locate(QStringLiteral("IDUNICO"), zona));
+        EXPECT_NEAR(albero.field(QStringLiteral("SUPERFICIENETTA")).asDouble(), areaVano, 0.01) << volta;
+        EXPECT_NEAR(albero.field(QStringLiteral("VOLUMENETTO")).asDouble(), volumeVano, 0.01) << volta;
+    }
 }
 
 }  // namespace

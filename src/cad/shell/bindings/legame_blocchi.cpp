@@ -69,7 +69,17 @@ LegameBlocchi::LegameBlocchi(TFinPrincipale &finestra)
                         salvaSeRichiesto();
                         return cursore;
                     },
-                    {},
+                    [this](Bersaglio *, int tasto, const QString &testo) {
+                        const int codice = finestra_.Contesto().Comando.Codice;
+                        const int cursore = passo(
+                            [&](Bersaglio *t) { return orientamento_->TastoSimboloOrientamento(t, tasto, testo); });
+                        // Placed: the command line empties, as after a click.
+                        if (finestra_.Contesto().Comando.Codice != codice) {
+                            finestra_.Comando->clear();
+                            salvaSeRichiesto();
+                        }
+                        return cursore;
+                    },
                     [this](Bersaglio *b, int x, int y) { orientamento_->TrascinaSimboloOrientamento(b, x, y, false); }});
 }
 

@@ -84,6 +84,7 @@ LegameComandi::LegameComandi(TFinPrincipale &finestra)
         if (finestra_.NomeDisegno.isEmpty())
             finestra_.setWindowTitle(TFinPrincipale::TitoloProgramma() + QStringLiteral(" - [Nuovo Disegno.dxf]"));
     };
+    file_->AdattaVista = [this] { AdattaVistaEstensione(finestra_.Contesto().Vista); };
     file_->DopoLettura = [this](bool apri) {
         finestra_.AggiornaElenchi();
         if (apri && finestra_.Vani)

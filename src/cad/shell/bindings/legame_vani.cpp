@@ -97,7 +97,11 @@ void LegameVani::SincronizzaPratica()
     ServiziEsportazione e;
     e.Cartelle = {cartella, ctx.Cartelle.SystemPath2015};
     e.MostraVano = [this](int id) { FinestraVani().EvidenziaVanoPerID(id, false); };
-    e.Salva = [this] { return finestra_.ComandoSalva(); };
+    e.Salva = [this] {
+        // The modes' freezes are the program's: the plan's file keeps its walls and rooms in sight.
+        vani_.ScongelaLayerElementi();
+        return finestra_.ComandoSalva();
+    };
     e.Trasmetti = [] { InviaMessaggioCAD(); };
     e.ChiudiDisegno = [this] { finestra_.close(); };
     e.ModalitaModifica = [this] { ModalitaModifica(); };

@@ -8,6 +8,7 @@
 #include "cad/base/tavola_pianta.h"
 #include "cad/properties/immagini_raster.h"
 #include "cad/shell/bindings/legame_sfondo.h"
+#include "cad/building/elementi.h"
 #include "cad/building/ui/finestra_tracciamento.h"
 #include "cad/properties/impostazioni_osnap.h"
 #include "cad/shell/window/barre_utente.h"
@@ -180,8 +181,9 @@ void TFinPrincipale::TimerZOOMTUTTOTimer()
         CaricaFiguraTavola(p);
         if (ZoomEstensioneTutto(ctx_, false, !Sfondo->Immagini().Lista.empty()))
             RigeneraDisegno(true);
-        // A plan of the project opens on the tracing of the partitions.
-        if (Elementi)
+        // A plan of the project opens on the tracing of the partitions; one already traced (its
+        // rooms exported, say) opens as it was saved, with no command running.
+        if (Elementi && !DisegnoConElementi(ctx_))
             Elementi->Tracciamento().ApriTracciamentoMuri(3);
         // The list and totals of the rooms ready for their window.
         if (Vani)

@@ -1,4 +1,5 @@
 #include "calc/routines/envelope/calcola_elementi_disperdenti.h"
+#include "calc/routines/envelope/calcola_superficie_volume_vani.h"
 
 #include "calc/routines/base/archivi_calcolo.h"
 #include "calc/routines/base/campi_calcolo.h"
@@ -433,8 +434,9 @@ void Calcolo::calcolaVano(SommeZona &zona, const VentilazioneZona &ventilazione)
     v.edit();
     const double superficie = D(v, QStringLiteral("SUPERFICIENETTA"));
     const double altezza = D(v, QStringLiteral("ALTEZZAMEDIA"));
-    v.field(QStringLiteral("VOLUMENETTO")).setDouble(superficie * altezza);
-    ed.volumeNetto += superficie * altezza;
+    const double volumeNetto = VolumeNettoVano(superficie, altezza, D(v, QStringLiteral("VOLUMENETTO")));
+    v.field(QStringLiteral("VOLUMENETTO")).setDouble(volumeNetto);
+    ed.volumeNetto += volumeNetto;
     const double volumeLordo = altezza * (superficie + vano.impronta) + vano.volumeSolai;
     ed.volumeLordo += volumeLordo;
     zona.volumeLordo += volumeLordo;
@@ -475,7 +477,7 @@ void Calcolo::calcolaVano(SommeZona &zona, const VentilazioneZona &ventilazione)
     zona.ventilazione += ventilazioneVano;
     zona.terreno += terreno;
     zona.infrarosso += vano.infrarosso;
-    zona.volumeNetto += superficie * altezza;
+    zona.volumeNetto += volumeNetto;
     zona.areaVetrata += vano.areaVetrata;
     for (int m = 0; m < 12; ++m)
         zona.mensili[m] += vano.mensili[m];

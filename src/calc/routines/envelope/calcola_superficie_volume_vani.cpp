@@ -3,6 +3,8 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 
+#include <cmath>
+
 namespace {
 
 // The rooms among the rows of the cursor's view.
@@ -21,6 +23,14 @@ double SommaVani(db::Table &vani, double &superficie)
 }
 
 } // namespace
+
+double VolumeNettoVano(double superficie, double altezza, double dato)
+{
+    const double calcolato = superficie * altezza;
+    // Half a hundredth of the area times the height, half a hundredth of the volume.
+    const double scarto = 0.005 * std::abs(altezza) + 0.005 + 1e-9;
+    return dato > 0 && std::abs(dato - calcolato) <= scarto ? dato : calcolato;
+}
 
 double CalcolaSuperficieVolumeVani(qint64 chiaveZona, const QString &cartellaLavoro, double &superficie)
 {

@@ -8,10 +8,12 @@
 #include "cad/building/righe_planimetria.h"
 #include "cad/building/pianta_vani.h"
 #include "cad/building/pratica_planimetria.h"
+#include "cad/building/ui/assegnamento_multiplo_form.h"
 #include "cad/building/ui/finestra_esportazione.h"
 #include "cad/building/ui/finestra_tracciamento.h"
 #include "cad/building/ui/finestra_vani.h"
 #include "cad/selection/selezione.h"
+#include "cad/shell/bindings/legame_comandi.h"
 #include "cad/shell/bindings/legame_elementi.h"
 #include "cad/shell/bindings/legame_taglia.h"
 #include "cad/shell/bindings/legame_vani.h"
@@ -19,11 +21,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
 #include <QTableWidget>
 #include <QToolBar>
+
+#include <map>
 
 namespace {
 
@@ -251,6 +256,76 @@ TEST_F(VaniFinestra, AnotherDrawingEmptiesTheRoomsWindowAndLeavesNothingToUndo)
     EXPECT_EQ(v.Ispettore().VLEDati->rowCount(), 0);
     EXPECT_TRUE(w->Vani->Vani().ElencoVani.empty());
     EXPECT_FALSE(w->ModificaAnnulla->isEnabled());
+}
+
+// The plan exported from its window, with the rooms recognised (the walls frozen by the measuring
+// mode) and the export window answered as the user does, then opened again as the main program's
+// "Modifica planimetria" opens it: every layer thawed, the walls and rooms in sight, no command
+// running and no element being traced.
+TEST_F(VaniFinestra, AnExportedPlanOpensAgainAsItWasWithNoLayerFrozenAndNoCommand)
+{
+    prova::PraticaPlanimetria pratica;
+    w->CartellaLavoro = pratica.lavoro;
+    w->NomeDisegno = pratica.fileDisegno();
+    w->Vani->RiconoscimentoVani();
+    ASSERT_EQ(w->Vani->FinestraVani().SgVani->rowCount(), 2);
+    const auto congelati = [](const ContestoDisegno &ctx) {
+        QStringList nomi;
+        for (const DatiLayer &l : ctx.ListaLayer)
+            if (l.Congelato != 0)
+                nomi << l.Nome;
+        return nomi;
+    };
+    ASSERT_FALSE(congelati(w->Contesto()).isEmpty());  // the measuring mode's own
+
+    // Slabs on the rooms' page, then the elements' structures and the window's box height.
+    const auto assegna = [](TFinEsportaQVN &e, std::map<int, QString> valori) {
+        ApriAssegnamentoMultiploProva = [valori](int, QStringList &slot) {
+            for (QString &v : slot)
+                v = QStringLiteral("~");
+            for (const auto &[k, v] : valori)
+                slot[k] = v;
+            return true;
+        };
+        e.SpeedButtonASSEGNAMENTOMULTIPLOClick();
+    };
+    bool esportato = false;
+    QTimer risponde;
+    QObject::connect(&risponde, &QTimer::timeout, [&] {
+        auto *e = qobject_cast<TFinEsportaQVN *>(QApplication::activeModalWidget());
+        if (!e)
+            return;
+        risponde.stop();
+        assegna(*e, {{1, QStringLiteral("ARC.SOL.501")}, {2, QStringLiteral("-1")}, {3, QStringLiteral("ARC.SOL.501")},
+                     {4, QStringLiteral("-1")}});
+        e->BtOKClick();
+        assegna(*e, {{0, QStringLiteral("ARC.STR.501")}, {2, QStringLiteral("ARC.STR.501")}, {3, QStringLiteral("ARC.STR.504")},
+                     {4, QStringLiteral("ARC.INF.501")}, {5, QStringLiteral("ARC.STR.502")}, {6, QStringLiteral("ARC.STR.503")},
+                     {8, QStringLiteral("0.30")}});
+        e->BtOKClick();
+        esportato = e->Esportato;
+        if (!esportato)
+            e->reject();
+    });
+    risponde.start(20);
+    pulsante(QStringLiteral("Sincronizza pratica"))->trigger();
+    ApriAssegnamentoMultiploProva = nullptr;
+    ASSERT_TRUE(esportato);
+    ASSERT_FALSE(f.risposte.mostrati.empty());
+    EXPECT_EQ(f.risposte.mostrati.back().testo, QStringLiteral("Esportazione completata con successo!"));
+
+    prova::Finestra riaperta;
+    TFinPrincipale &r = riaperta.avvia({pratica.fileDisegno()});
+    r.TimerZOOMTUTTOTimer();
+    EXPECT_EQ(r.NomeDisegno, QFileInfo(pratica.fileDisegno()).absoluteFilePath());
+    EXPECT_TRUE(congelati(r.Contesto()).isEmpty()) << congelati(r.Contesto()).join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(r.Contesto().Comando.Codice, 0);
+    EXPECT_EQ(r.Comandi->Disegno().ElementoTracciato, -1);
+    EXPECT_FALSE(r.Elementi && r.Elementi->TracciamentoAperto() && r.Elementi->Tracciamento().isVisible());
+    int frozen = 0;
+    for (const auto &e : r.Contesto().ListaEntita)
+        frozen += e->testata() && e->Congelato != 0;
+    EXPECT_EQ(frozen, 0);
 }
 
 }  // namespace

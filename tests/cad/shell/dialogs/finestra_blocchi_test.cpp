@@ -430,6 +430,44 @@ TEST(FinestraBlocchi, NorthSymbolFromTheMenu)
     EXPECT_TRUE(voci.contains(QStringLiteral("Imposta orientamento")));
 }
 
+// The north symbol at a point typed on the command line, as at a click: a text that is no point
+// is refused and the placing waits; the point typed then places it there exactly, and the compass
+// follows.
+TEST(FinestraBlocchi, NorthSymbolAtATypedPoint)
+{
+    Libreria l;
+    l.ctx().Cartelle.SupportPath = qEnvironmentVariable("QV_DATA") + QStringLiteral("/cad/");
+    int compassi = 0;
+    cad::EseguiFinestraProva = [&compassi](QDialog &d) {
+        auto *f = dynamic_cast<cad::TFinInfoBlocco *>(&d);
+        if (!f)
+            return 0;
+        ++compassi;
+        f->ChiudiButton->click();
+        return f->result();
+    };
+    l.w->Blocchi->InserisciOrientamento();
+    ASSERT_EQ(l.ctx().Comando.Codice, 1020);
+    const auto digita = [&l](const QString &testo) {
+        l.w->Comando->setFocus();
+        l.w->Comando->setText(testo);
+        QTest::keyClick(l.w->Comando, Qt::Key_Return);
+    };
+    digita(QStringLiteral("nord"));
+    EXPECT_EQ(l.messaggi().back(), QStringLiteral("Punto non valido - Reinserirlo"));
+    EXPECT_EQ(l.ctx().Comando.Codice, 1020);
+    EXPECT_TRUE(l.riferimenti().empty());
+    digita(QStringLiteral("12.5,7"));
+    cad::EseguiFinestraProva = nullptr;
+    EXPECT_EQ(l.ctx().Comando.Codice, 0);
+    ASSERT_EQ(l.riferimenti().size(), 1u);
+    EXPECT_EQ(l.riferimenti()[0]->Testo, QStringLiteral("^ORIENTAMENTO"));
+    EXPECT_DOUBLE_EQ(l.riferimenti()[0]->Est1, 12.5);
+    EXPECT_DOUBLE_EQ(l.riferimenti()[0]->Nord1, 7);
+    EXPECT_EQ(compassi, 1);
+    EXPECT_TRUE(l.w->Comando->text().isEmpty());
+}
+
 TEST(ControlloEntita, PresetsOfTheDialog)
 {
     cad::TFinTipoControllo d;

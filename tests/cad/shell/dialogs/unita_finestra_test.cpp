@@ -181,6 +181,9 @@ TEST_F(FinestraUnita, MillimetresSetOnAPlanWithoutUnitFitTheViewAndClearTheMarke
     EXPECT_GE(v.MinimoEstVista + v.LarghezzaCanvas * v.ScalaVista, 5);
     EXPECT_GE(v.MinimoNordVista + v.AltezzaCanvas * v.ScalaVista, 4);
     EXPECT_LT(v.ScalaVista, 1.05 * std::max(5.0 / v.LarghezzaCanvas, 4.0 / v.AltezzaCanvas));
+    // Centred as a fit is: the room's middle in the middle of the view, to a pixel.
+    EXPECT_NEAR(v.MinimoEstVista + v.LarghezzaCanvas * v.ScalaVista / 2, 2.5, v.ScalaVista);
+    EXPECT_NEAR(v.MinimoNordVista + v.AltezzaCanvas * v.ScalaVista / 2, 2, v.ScalaVista);
     EXPECT_FALSE(w.Selezione->MarcatoreVisibile());
     EXPECT_GT(pixelDisegnati(w), 500);
 }

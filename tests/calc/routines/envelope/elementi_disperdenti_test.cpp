@@ -262,6 +262,30 @@ TEST_F(DueZoneTest, OneCallFillsRoomZoneAndBuildingSums)
     EXPECT_TRUE(Errori().isEmpty()) << Errori().join(QLatin1Char('\n')).toStdString();
 }
 
+// A room's volume made from its area before the area was stored to the centimetre (a plan's room
+// of 8.2152 m² under 2.70 m: 22.18 m³, stored area 8.22 m²) stands, and the zone sums it; a
+// volume the stored area and height do not give, or an area or height changed since, gives
+// way to area × height.
+TEST_F(DueZoneTest, ARoomsVolumeFromItsUnroundedAreaStands)
+{
+    const struct {
+        double superficie, altezza, volume, atteso;
+    } casi[] = {
+        {8.22, 2.70, 22.18, 22.18},        // 8.2152 × 2.70 = 22.181
+        {8.22, 2.70, 22.20, 22.20},        // 8.2185 × 2.70 = 22.200
+        {8.22, 2.70, 0, 22.19},            // none given: 8.22 × 2.70 = 22.194
+        {8.30, 2.70, 22.18, 22.41},        // the area changed
+        {8.22, 3.00, 22.18, 24.66},        // the height changed
+        {8.22, 2.70, 22.25, 22.19},        // no area that rounds to 8.22 gives it
+    };
+    for (const auto &c : casi) {
+        Modifica("EDIFICIO", b2, {{"SUPERFICIENETTA", c.superficie}, {"ALTEZZAMEDIA", c.altezza}, {"VOLUMENETTO", c.volume}});
+        CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica));
+        EXPECT_NEAR(Z(b2, "VOLUMENETTO"), c.atteso, 1e-9) << c.superficie << " " << c.altezza << " " << c.volume;
+        EXPECT_NEAR(Z(zonaB, "VOLUMENETTO"), 30 * 2.7 + c.atteso, 0.005 + 1e-9) << c.volume;
+    }
+}
+
 TEST_F(DueZoneTest, TabularCapacityTakesTheCapacityAreas)
 {
     Modifica("DATI", 0, {{"TIPOVALUTAZIONECM", 2}});
