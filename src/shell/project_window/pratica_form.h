@@ -283,6 +283,9 @@ public:
     void AggiornaClimaMancante();
     // A value of the climate page typed into the cell of `campo`: what follows from it, then the note.
     void ClimaDigitato(const QString &campo);
+    // The reference municipality and the climate zone of the page take only what the archive and
+    // the standard know; a zone typed recomputes the partial months.
+    void ControllaSitoDigitato(ui::DbLineEdit *comune, ui::DbLineEdit *zona);
     void Consentimodificadeivalori1Click();
     void btnCoordAltDaComuneClick();
     // Parameters page: the factor of grid electricity typed in only for method 0, the factors
