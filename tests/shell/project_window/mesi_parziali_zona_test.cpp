@@ -15,7 +15,7 @@ namespace {
 
 // The whole-month means typed (°C): those of the months at the ends of a season given by hand.
 constexpr double kMar = 9.00, kApr = 12.30, kOtt = 14.40, kNov = 9.40;
-const double kTemperature[12] = {3.10, 4.60, kMar, kApr, 16.20, 20.80, 23.50, 23.10, 19.50, kOtt, kNov, 4.80};
+const double kMedieDigitate[12] = {3.10, 4.60, kMar, kApr, 16.20, 20.80, 23.50, 23.10, 19.50, kOtt, kNov, 4.80};
 
 // The partial months of the heating season, worked out by hand from the whole-month means: the
 // mean over the heated days lies on the line between the middles of two months.
@@ -46,7 +46,7 @@ protected:
         f->Consentimodificadeivalori1Click();
         for (int m = 0; m < 12; ++m)
             Digita(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(MesiAbbreviati[size_t(m)]),
-                   QString::number(kTemperature[m], 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+                   QString::number(kMedieDigitate[m], 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
     }
 
     db::Table &Dati() { return f->pratica.DBISAMTableDATI; }
@@ -86,11 +86,11 @@ protected:
     {
         for (int m = 0; m < 12; ++m) {
             const QString mese = QLatin1String(MesiAbbreviati[size_t(m)]);
-            EXPECT_NEAR(T(QStringLiteral("TEMPERATUREMESIINTERI_") + mese), kTemperature[m], 1e-9) << quando << ' ' << m;
+            EXPECT_NEAR(T(QStringLiteral("TEMPERATUREMESIINTERI_") + mese), kMedieDigitate[m], 1e-9) << quando << ' ' << m;
             const bool parziale = Dati().field(QStringLiteral("T_MEZZIMESI_CALCOLATE")).asBool()
                 && (mese == QLatin1String("OTT") || mese == QLatin1String("APR"));
             if (!parziale)
-                EXPECT_NEAR(T(QStringLiteral("GLASER_TEMPEXT_") + mese), kTemperature[m], 1e-9) << quando << ' ' << m;
+                EXPECT_NEAR(T(QStringLiteral("GLASER_TEMPEXT_") + mese), kMedieDigitate[m], 1e-9) << quando << ' ' << m;
         }
         EXPECT_NEAR(T(QStringLiteral("GLASER_TEMPEXT_MM1")), kOtt, 1e-9) << quando;
         EXPECT_NEAR(T(QStringLiteral("GLASER_TEMPEXT_MM2")), kApr, 1e-9) << quando;

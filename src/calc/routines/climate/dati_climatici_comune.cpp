@@ -145,8 +145,10 @@ bool LeggiStazioni(Pratica &p, Clima &c, const QString &comune, int zonaVento, Q
                      .arg(zonaVento)
                      .arg(comune);
     } else {
+        // a municipality whose row gives no wind zone lies, for the wind, in its station's
+        const int zonaStazione = int(stazioni.field(QStringLiteral("ZONAVENTO")).asInteger());
         c.velocitaVento = stazioni.field(QStringLiteral("VELOCITAVENTO")).asDouble()
-            * FattoreZonaVento(zonaVento, int(stazioni.field(QStringLiteral("ZONAVENTO")).asInteger()));
+            * FattoreZonaVento(zonaVento > 0 ? zonaVento : zonaStazione, zonaStazione);
         return true;
     }
     if (ClimaDelProgetto(p.DBISAMTableDATI))
