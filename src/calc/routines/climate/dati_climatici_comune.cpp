@@ -201,6 +201,16 @@ std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringLis
     c->altitudineProvincia = int(province.field(QStringLiteral("ALTITUDINE")).asInteger());
     c->temperaturaProvincia = province.field(QStringLiteral("TEMPERATURA")).value();
     c->temperaturaMaxProvincia = province.field(QStringLiteral("TEMPERATURAMAXESTIVA")).value();
+    // the province's design temperatures hold at its own altitude: without it they cannot be
+    // brought to the site's, and the project's own stay
+    if (province.field(QStringLiteral("ALTITUDINE")).isNull()
+        && (!c->temperaturaProvincia.isNull() || !c->temperaturaMaxProvincia.isNull())) {
+        note << QStringLiteral("La provincia \"%1\" non indica in \"Dati climatici delle località\" l'altitudine a cui "
+                               "valgono le sue temperature di progetto: il calcolo usa quelle del progetto")
+                    .arg(c->sigla);
+        c->temperaturaProvincia = QVariant();
+        c->temperaturaMaxProvincia = QVariant();
+    }
     c->fasciaSolare = province.field(QStringLiteral("FASCIASOLARE")).value();
     c->umiditaProvincia = province.field(QStringLiteral("UMIDITARELATIVA")).value();
     c->zonaClima = comuni.field(QStringLiteral("ZONACLIMA")).asString();
