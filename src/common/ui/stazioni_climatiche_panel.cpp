@@ -105,6 +105,10 @@ TStazioniClimatichePanel::TStazioniClimatichePanel(QWidget *parent)
     v->addLayout(testa);
 
     ui::DataSource *s = &wwDataSourceDATISTAZIONI;
+    // the values of the current station: nothing to type while there is none
+    campi_ = new QWidget(this);
+    auto *vc = new QVBoxLayout(campi_);
+    vc->setContentsMargins(0, 0, 0, 0);
     auto *g = new QGridLayout;
     Riga(this, g, 0, QStringLiteral(" Località (stazione): "), {Casella(this, s, QStringLiteral("STAZIONE"), 0)}, {});
     Riga(this, g, 1, QStringLiteral(" Provincia (sigla): "), {Casella(this, s, QStringLiteral("SIGLA"), 40)}, {});
@@ -135,9 +139,9 @@ TStazioniClimatichePanel::TStazioniClimatichePanel(QWidget *parent)
         gradiente->addItem(r.valore, QStringLiteral("%1 (1/%2)").arg(QString::fromUtf8(r.descrizione)).arg(qRound(1.0 / r.valore)));
     Riga(this, g, 7, QStringLiteral(" Gradiente verticale di temperatura: "), {gradiente}, QStringLiteral("°C/m"));
     g->setColumnStretch(1, 1);
-    v->addLayout(g);
+    vc->addLayout(g);
 
-    auto *mesi = new QGroupBox(QStringLiteral(" Medie mensili: "), this);
+    auto *mesi = new QGroupBox(QStringLiteral(" Medie mensili: "), campi_);
     auto *gm = new QGridLayout(mesi);
     for (int m = 0; m < 12; ++m)
         gm->addWidget(new QLabel(QLatin1String(MesiAbbreviati[size_t(m)]), mesi), 0, m + 1);
@@ -153,7 +157,8 @@ TStazioniClimatichePanel::TStazioniClimatichePanel(QWidget *parent)
         gm->addWidget(new QLabel(QString::fromUtf8(serie.unita), mesi), r, 13);
         ++r;
     }
-    v->addWidget(mesi);
+    vc->addWidget(mesi);
+    v->addWidget(campi_);
     v->addStretch(1);
 
     menuStazioni = new QMenu(this);
@@ -212,6 +217,7 @@ void TStazioniClimatichePanel::mostraCorrente()
         t.locate(QStringLiteral("IDUNICO"), corrente);
         cxLookupComboBoxSTAZIONE->setCurrentIndex(cxLookupComboBoxSTAZIONE->findData(corrente));
     }
+    campi_->setEnabled(!Vuoto());
     --sospeso_;
 }
 

@@ -59,5 +59,6 @@ public:
 private:
     void mostraCorrente();
     void cambiaStazione();
+    QWidget *campi_ = nullptr;  // the editors of the current station's values
     int sospeso_ = 0;
 };

@@ -66,8 +66,10 @@ protected:
         EXPECT_TRUE(s->LabelPROVENIENZA->text().contains(QStringLiteral("UNI 10349")));
         EXPECT_TRUE(s->LabelPROVENIENZA->text().contains(QStringLiteral("dell'utente")));
 
+        EXPECT_FALSE(Casella(s, QStringLiteral("ALTITUDINE"))->isEnabled());  // no station to type into yet
         messaggi.answerText(QStringLiteral("Perugia"));
         s->NuovaStazione();
+        EXPECT_TRUE(Casella(s, QStringLiteral("ALTITUDINE"))->isEnabled());
         ASSERT_FALSE(s->Vuoto());
         EXPECT_EQ(s->DBISAMTableDATISTAZIONI.field(QStringLiteral("STAZIONE")).asString(), QStringLiteral("PERUGIA"));
         const std::pair<const char *, const char *> campi[] = {
