@@ -54,15 +54,17 @@ void Riga(QWidget *padre, QGridLayout *g, int riga, const QString &nome, const Q
     g->addWidget(new QLabel(unita, padre), riga, 2);
 }
 
-// A number of a pasted cell: the program's format, or a point before the decimals.
-std::optional<double> NumeroIncollato(QString cella)
+// A number of a pasted cell. A sheet copies its numbers as it shows them: with a comma anywhere in
+// what was copied the Italian way ("1.200,5": points group the thousands), otherwise with a point
+// before the decimals ("1200.5").
+std::optional<double> NumeroIncollato(QString cella, bool italiano)
 {
     cella = cella.trimmed();
-    if (const std::optional<double> v = TestoInNumero(cella))
-        return v;
-    if (!cella.contains(QLatin1Char(',')))
-        return TestoInNumero(cella.replace(QLatin1Char('.'), QLatin1Char(',')));
-    return std::nullopt;
+    if (italiano)
+        return TestoInNumero(cella, true);
+    if (cella.contains(QLatin1Char(',')))
+        return std::nullopt;
+    return TestoInNumero(cella.replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
 } // namespace
@@ -320,6 +322,7 @@ void TStazioniClimatichePanel::IncollaValoriMensili(const QString &testo)
         return;
     }
     std::vector<std::vector<double>> righe;
+    const bool italiano = testo.contains(QLatin1Char(','));
     const QStringList linee = testo.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
     for (const QString &linea : linee) {
         if (linea.trimmed().isEmpty())
@@ -328,13 +331,13 @@ void TStazioniClimatichePanel::IncollaValoriMensili(const QString &testo)
         if (celle.size() == 1)
             celle = linea.trimmed().split(QRegularExpression(QStringLiteral("\\s+")));
         // a caption in front of the values
-        if (!celle.isEmpty() && !NumeroIncollato(celle.front()))
+        if (!celle.isEmpty() && !NumeroIncollato(celle.front(), italiano))
             celle.removeFirst();
         while (!celle.isEmpty() && celle.back().trimmed().isEmpty())
             celle.removeLast();
         std::vector<double> valori;
         for (const QString &c : celle) {
-            const std::optional<double> v = NumeroIncollato(c);
+            const std::optional<double> v = NumeroIncollato(c, italiano);
             if (!v) {
                 MostraMessaggioErrore(QStringLiteral("Riga %1 dei valori incollati: \"%2\" non è un numero. Nessun "
                                                      "valore è stato cambiato.")
