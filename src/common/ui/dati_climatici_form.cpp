@@ -5,6 +5,8 @@
 #include "common/months.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
+#include "common/ui/gradienti_verticali.h"
+#include "common/ui/stazioni_climatiche_panel.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/db/database.h"
 #include "platform/db/restore_on_exit.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,18 +45,6 @@ const Serie kSerie[] = {
     {"Irradiamento Est:", "IRRADIAMENTOE"},
     {"Irradiamento Nord Est:", "IRRADIAMENTONE"},
     {"Irradiamento Orizzontale:", "IRRADIAMENTOORIZ"},
-};
-
-struct Gradiente {
-    const char *descrizione;
-    double valore;
-};
-const Gradiente kGradienti[] = {
-    {"Italia settentrionale transpadana", 1.0 / 178},
-    {"Italia settentrionale cispadana", 1.0 / 200},
-    {"Italia centrale e meridionale", 1.0 / 147},
-    {"Sicilia", 1.0 / 174},
-    {"Sardegna", 1.0 / 192},
 };
 
 const QString kProvince = QStringLiteral("DATIPROVINCE");
@@ -154,8 +145,16 @@ TTabellaDatiClimaticiForm::TTabellaDatiClimaticiForm(QWidget *parent)
     setObjectName(QStringLiteral("TabellaDatiClimaticiForm"));
     setWindowTitle(QStringLiteral("Dati climatici delle località"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(costruisciProvince());
-    layout->addWidget(costruisciComuni());
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    auto *localita = new QWidget(PageControl);
+    auto *vl = new QVBoxLayout(localita);
+    vl->addWidget(costruisciProvince());
+    vl->addWidget(costruisciComuni());
+    PageControl->addTab(localita, QStringLiteral(" Province e comuni"));
+    PanelStazioni = new TStazioniClimatichePanel(PageControl);
+    PageControl->addTab(PanelStazioni, QStringLiteral(" Stazioni climatiche"));
+    layout->addWidget(PageControl);
     auto *basso = new QHBoxLayout;
     basso->addStretch();
     ButtonCHIUDI = new QPushButton(QStringLiteral("Chiudi"), this);
@@ -184,7 +183,7 @@ QWidget *TTabellaDatiClimaticiForm::costruisciProvince()
     CampiLocalita(parte, g, s, "PROVINCIA", QStringLiteral(" Provincia: "));
     Campo(parte, g, 2, 4, QStringLiteral(" Temperatura max estiva: "), s, "TEMPERATURAMAXESTIVA");
     ui::DbComboBox *gradiente = Scelta(parte, g, 4, 2, QStringLiteral(" Zona Geografica: "), s, "GRADIENTEVERTICALE");
-    for (const Gradiente &r : kGradienti)
+    for (const GradienteVerticale &r : kGradientiVerticali)
         gradiente->addItem(r.valore, QString::fromUtf8(r.descrizione));
     ui::DbComboBox *fascia = Scelta(parte, g, 4, 4, QStringLiteral(" Fascia Solare: "), s, "FASCIASOLARE");
     for (int f = 1; f <= 5; ++f)
@@ -312,6 +311,10 @@ void TTabellaDatiClimaticiForm::FormShow()
     mostraProvinciaCorrente();
     cxComboBoxSCEGLIDATIMENSILI->setCurrentIndex(0);
     cxComboBoxSCEGLIDATIMENSILIPropertiesChange();
+    PanelStazioni->Apri(archivi);
+    // the shipped archive has no station: what the certifier has to enter comes first
+    if (PanelStazioni->isEnabled() && PanelStazioni->Vuoto())
+        PageControl->setCurrentWidget(PanelStazioni);
 }
 
 void TTabellaDatiClimaticiForm::riempiProvince()
@@ -565,6 +568,8 @@ void TTabellaDatiClimaticiForm::done(int result)
         MostraMessaggioErrore(e.message());
         return;  // the typed values stay in the window
     }
+    if (!PanelStazioni->Posta())
+        return;
     QDialog::done(result);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The climate data of the provinces and municipalities of the shared archives: browsing,
 // editing, and making, duplicating, renaming, deleting provinces and municipalities or moving
-// a municipality to another province.
+// a municipality to another province; and, on a page of their own, the climate stations
+// (TStazioniClimatichePanel), shown first while the archive has none.
 
 #include "platform/db/table.h"
 #include "platform/ui/data_source.h"
@@ -13,6 +14,8 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTabWidget;
+class TStazioniClimatichePanel;
 namespace ui {
 class DbComboBox;
 class DbLineEdit;
@@ -43,6 +46,8 @@ public:
     QPushButton *ButtonCHIUDI = nullptr;
     QMenu *menuProvince = nullptr;
     QMenu *menuComuni = nullptr;
+    QTabWidget *PageControl = nullptr;  // " Province e comuni", " Stazioni climatiche"
+    TStazioniClimatichePanel *PanelStazioni = nullptr;
 
     void FormShow();
     void cxLookupComboBox1PropertiesChange();

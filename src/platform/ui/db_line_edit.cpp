@@ -49,7 +49,10 @@ bool DbLineEdit::commit()
         return true;
     const auto field = link_->field();
     QString refused;
-    const std::optional<QVariant> value = field ? typedValue(field->def(), text(), rule_, refused) : QVariant(text());
+    const std::optional<QString> checked = check_ ? check_(text(), refused) : std::optional<QString>(text());
+    std::optional<QVariant> value;
+    if (checked)
+        value = field ? typedValue(field->def(), *checked, rule_, refused) : QVariant(*checked);
     if (!value) {
         // Refused before it reaches the field: the stored value comes back. Within a post the
         // post goes on without it, and the message waits until the post is over.

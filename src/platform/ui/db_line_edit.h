@@ -10,6 +10,9 @@
 #include <QIcon>
 #include <QLineEdit>
 
+#include <functional>
+#include <optional>
+
 namespace ui {
 
 class DbLineEdit : public QLineEdit {
@@ -27,6 +30,12 @@ public:
     // Writes a pending edit; true when nothing was pending or the field took it. A number
     // the rule refuses is reported, and the control shows the stored value again.
     bool commit();
+
+    // A check of the typed text before it reaches the field: the text to write (the typed one,
+    // or its proper spelling), or nothing with `message` set, when the text is refused as a
+    // number the rule refuses is.
+    using TextCheck = std::function<std::optional<QString>(const QString &typed, QString &message)>;
+    void setTextCheck(TextCheck check) { check_ = std::move(check); }
 
     // How a typed number is checked and how a number field is shown (see NumberRule).
     void setNumberRule(const NumberRule &rule);
@@ -48,6 +57,7 @@ private:
     bool Bound() const;  // to a field, reachable or not
     FieldLink *link_;
     NumberRule rule_;
+    TextCheck check_;
     int buttons_ = 0;
     bool selectOnRelease_ = false;  // focused by a click: the whole number, unless a part was dragged
 };

@@ -1,5 +1,7 @@
 #include "shell/commands/comandi_attestati.h"
 
+#include "project/document/scritture_derivate.h"
+
 #include "certificates/documents/indici_attestato_2009.h"
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
 #include "certificates/documents/ui/stampa_attestato_form.h"
@@ -15,6 +17,8 @@
 
 #include <QAction>
 #include <QDate>
+
+#include <optional>
 
 namespace {
 
@@ -80,6 +84,9 @@ void EseguiComandoAttestato(TPraticaForm &f, int tipoStampa, bool composizione)
             dati.field(QStringLiteral("TIPOINTERVENTO")).setString(tipoIntervento);
         dati.post();
     };
+    // The asset rating and the calculations around the certificate's window derive from the data:
+    // they alone leave nothing to save. What the user edits in the window is a change.
+    std::optional<ScrittureDerivate> primaDellaFinestra(std::in_place, pratica);
     struct Ripristino {
         std::function<void()> azione;
         ~Ripristino()
@@ -102,7 +109,10 @@ void EseguiComandoAttestato(TPraticaForm &f, int tipoStampa, bool composizione)
         return;
     if (FermaSuErroriBloccanti(f))
         return;
-    ApriStampaAttestato2015(pratica, tipoStampa, composizione, ZonaCertificato(f, tipoStampa), QString(), &f, f.risultati);
+    const qint64 zona = ZonaCertificato(f, tipoStampa);
+    primaDellaFinestra.reset();
+    ApriStampaAttestato2015(pratica, tipoStampa, composizione, zona, QString(), &f, f.risultati);
+    const ScrittureDerivate dopoLaFinestra(pratica);
     if (cambiaValutazione) {
         // the result pages and the checks are the project's own rating again, not the asset
         // rating the certificate was calculated in (whose kind of works leaves checks out)

@@ -78,7 +78,7 @@ constexpr ComandoPrincipale kComandi[] = {
     {"btnInfoSistema", "Informazioni di sistema ..."},
     {"btnRicercaAggiornamentiInternet", "Ricerca aggiornamenti su internet ..."},
     // Tabelle di sistema
-    {"btnTabellaDatiClimatici", "Dati climatici delle località ...", 0, "", true},
+    {"btnTabellaDatiClimatici", "Dati climatici delle località ..."},
     {"btnReqZoneClimatiche", "1. Indice di prestazione energetica per la climatizzazione invernale ..."},
     {"btnReqTrasmittanzaStrutturaVertOpache", "2. Trasmittanza termica delle strutture opache verticali ..."},
     {"btnReqTrasmittanzaStruttureOrizzOpache", "3.1. Trasmittanza termica delle strutture opache di copertura ..."},

@@ -188,9 +188,15 @@ bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)
                 eseguito = esito.eseguito;
                 if (eseguito && !o.diagnosi) {
                     db::Table &dati = pratica.DBISAMTableDATI;
+                    // the first calculation of an open window runs the check: nothing else has
+                    // given its verdict yet
                     const bool omettiCondensa = mittente == MittenteCalcolo::BarraNavigazione
-                                                && dati.field(QStringLiteral("OMETTICONDENSAVIDEO")).asBool();
+                                                && dati.field(QStringLiteral("OMETTICONDENSAVIDEO")).asBool()
+                                                && f.condensaRicordata.has_value();
                     EseguiVerificheLegge(pratica, f.risultati->Verifiche(), omettiCondensa, miglioramento);
+                    if (!miglioramento)
+                        RicordaORipristinaCondensa(f.condensaRicordata, db::Database::openFolder(pratica.cArchivioPath),
+                                                   pratica.DBISAMTableVERIFICHELEGGE, omettiCondensa);
                 }
                 modifiche.Conferma();
             } catch (const db::Error &e) {

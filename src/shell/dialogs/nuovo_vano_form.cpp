@@ -219,7 +219,10 @@ void TNuovoVanoForm::SolaioButtonClick(bool superiore)
     if (!fPraticaForm)
         return;
     if (!superiore && SuTerreno()) {
-        nIDUnicoScambioTerreno = ApriScambioTerreno(&fPraticaForm->pratica, this);
+        // cancelled (-1): the floor chosen before stays
+        if (const qint64 scelto = ApriScambioTerreno(&fPraticaForm->pratica, this); scelto >= 0)
+            nIDUnicoScambioTerreno = scelto;
+        TipoSolaioInferioreChange();
         return;
     }
     ModoSelezioneStruttureParete modo;
@@ -242,8 +245,25 @@ void TNuovoVanoForm::SolaioButtonClick(bool superiore)
 void TNuovoVanoForm::TipoSolaioInferioreChange()
 {
     const bool terreno = VANOTEMP.active() && VANOTEMP.field(QStringLiteral("TIPOSOLAIOINF")).asString() == QLatin1String("6");
-    cxButtonEditSOLAIOINF->setText(terreno ? kTestoTerreno : kTestoInf);
+    // the ground floor chosen shows as a structure does: its description
+    const QString pavimento = terreno ? DescrizioneScambioTerreno() : QString();
+    cxButtonEditSOLAIOINF->setText(!pavimento.isEmpty() ? QLatin1Char(' ') + pavimento : terreno ? kTestoTerreno : kTestoInf);
+    if (!pavimento.isEmpty())
+        cxButtonEditSOLAIOINF->setCursor(Qt::ArrowCursor);
     cxDBTextEditCODICEINF->setHidden(terreno);
+}
+
+QString TNuovoVanoForm::DescrizioneScambioTerreno() const
+{
+    if (!fPraticaForm || nIDUnicoScambioTerreno <= 0
+        || !db::Database::folderHasTable(fPraticaForm->pratica.cArchivioPath, QStringLiteral("TERRENO")))
+        return {};
+    db::Table terreno(db::Database::openFolder(fPraticaForm->pratica.cArchivioPath), QStringLiteral("TERRENO"));
+    terreno.open();
+    if (!terreno.locate(QStringLiteral("IDUNICO"), nIDUnicoScambioTerreno))
+        return {};
+    const QString descrizione = terreno.field(QStringLiteral("DESCRIZIONE")).asString().trimmed();
+    return descrizione.isEmpty() ? QStringLiteral("Scambio terreno-pavimenti n. %1").arg(nIDUnicoScambioTerreno) : descrizione;
 }
 
 bool TNuovoVanoForm::eventFilter(QObject *oggetto, QEvent *evento)

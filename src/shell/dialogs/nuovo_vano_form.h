@@ -47,6 +47,8 @@ public:
     void SuperficieButtonClick();               // the formula of the area
     void SolaioButtonClick(bool superiore);     // the structure (or the ground) of a floor
     void TipoSolaioInferioreChange();
+    // The description of the ground heat exchange chosen; empty while none is.
+    QString DescrizioneScambioTerreno() const;
     void ButtonOKClick();
     // Adds the floor element of the room and, when the project lacks the structure, brings
     // it in from the shared archives with its layers.

@@ -4,6 +4,7 @@
 // of the chosen item on the right, and runs its 70 actions, which the main window reaches by
 // number (Trafficator).
 
+#include "shell/commands/condensa_ricordata.h"
 #include "platform/ui/data_source.h"
 #include "project/document/pratica.h"
 #include "project/document/uscite_pratica.h"
@@ -283,6 +284,12 @@ public:
     void AggiornaClimaMancante();
     // A value of the climate page typed into the cell of `campo`: what follows from it, then the note.
     void ClimaDigitato(const QString &campo);
+    // The condensation verdict of the last calculation of this window that ran the check; none
+    // after opening, so that the first calculation runs it.
+    std::optional<CondensaRicordata> condensaRicordata;
+    // The reference municipality and the climate zone of the page take only what the archive and
+    // the standard know; a zone typed recomputes the partial months.
+    void ControllaSitoDigitato(ui::DbLineEdit *comune, ui::DbLineEdit *zona);
     void Consentimodificadeivalori1Click();
     void btnCoordAltDaComuneClick();
     // Parameters page: the factor of grid electricity typed in only for method 0, the factors

@@ -16,6 +16,8 @@
 #include "shell/project_window/clima_mancante.h"
 #include "shell/project_window/coordinate_comune.h"
 #include "shell/project_window/pages/moduli_pagina.h"
+#include "shell/project_window/sito_digitato.h"
+#include "project/archives/comuni.h"
 
 #include <QPushButton>
 #include <algorithm>
@@ -98,8 +100,11 @@ QWidget *TPraticaForm::CreaPaginaDatiClimatici()
         climaBloccato_ << e;
         return e;
     };
-    m.riga(QStringLiteral(" Comune di riferimento:"), sito(edit(&dsDATI, "COMUNE")), {}, nullptr, nullptr, 260);
-    m.riga(QStringLiteral(" Zona Climatica:"), sito(edit(&dsDATI, "ZONACLIMA")), {}, nullptr, nullptr, 50);
+    ui::DbLineEdit *comune = sito(edit(&dsDATI, "COMUNE"));
+    ui::DbLineEdit *zona = sito(edit(&dsDATI, "ZONACLIMA"));
+    ControllaSitoDigitato(comune, zona);
+    m.riga(QStringLiteral(" Comune di riferimento:"), comune, {}, nullptr, nullptr, 260);
+    m.riga(QStringLiteral(" Zona Climatica:"), zona, {}, nullptr, nullptr, 50);
     celleClima_.insert(QStringLiteral("GRADIGIORNO"), sito(edit(&dsDATI, "GRADIGIORNO")));
     m.riga(QStringLiteral(" Gradi giorno:"), celleClima_.value(QStringLiteral("GRADIGIORNO")), QStringLiteral("GG"));
     m.riga(QStringLiteral(" Altitudine:"), edit(&dsDATI, "ALTITUDINE"), QStringLiteral("m s.l.m."));
@@ -227,6 +232,28 @@ QWidget *TPraticaForm::CreaPaginaDatiClimatici()
             AggiornaClimaMancante();
     });
     return p;
+}
+
+void TPraticaForm::ControllaSitoDigitato(ui::DbLineEdit *comune, ui::DbLineEdit *zona)
+{
+    db::Table &dati = pratica.DBISAMTableDATI;
+    const auto archivi = [this] { return pratica.DBISAMTableDATICOMUNI.database(); };
+    comune->setTextCheck([&dati, archivi](const QString &digitato, QString &messaggio) {
+        return ComuneRiferimentoAmmesso(archivi(), digitato, dati.field(QStringLiteral("SIGLA")).asString(), messaggio);
+    });
+    zona->setTextCheck([&dati, archivi](const QString &digitata, QString &messaggio) {
+        const std::optional<QVariant> delComune =
+            CampoComune(archivi(), dati.field(QStringLiteral("COMUNE")).asString(),
+                        dati.field(QStringLiteral("SIGLA")).asString(), QStringLiteral("ZONACLIMA"));
+        return ZonaClimaticaAmmessa(digitata, delComune ? delComune->toString() : QString(), messaggio);
+    });
+    // a zone typed changes the season, so the partial months and what follows from them
+    connect(zona, &QLineEdit::editingFinished, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            ClimaDigitato(QStringLiteral("ZONACLIMA"));
+            MostraMezziMesi();
+        });
+    });
 }
 
 void TPraticaForm::MostraMezziMesi()

@@ -4,11 +4,15 @@
 
 #include "common/recorded_messages.h"
 #include "common/ui/dati_climatici_form.h"
+#include "common/ui/stazioni_climatiche_panel.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/db_line_edit.h"
 #include "project/schema/archivi.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QTabWidget>
 #include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -178,6 +182,97 @@ TEST_F(DatiClimaticiTest, MovingTheLastMunicipalityLeavesThePickerOnTheCurrentOn
     f.EliminaComune();
     EXPECT_EQ(comuniDi("LC"), 1);
     EXPECT_EQ(f.cxLookupComboBoxCOMUNE->currentText(), QStringLiteral("BARZIO"));
+}
+
+// The climate stations' part, over an archive that has their table and no station yet.
+class StazioniClimaticheTest : public DatiClimaticiTest {
+protected:
+    void SetUp() override
+    {
+        DatiClimaticiTest::SetUp();
+        schema::CreaTabellaDATISTAZIONI(os::sharedArchivesFolder());
+    }
+    QStringList Stazioni(TStazioniClimatichePanel &s)
+    {
+        QStringList v;
+        for (int i = 0; i < s.cxLookupComboBoxSTAZIONE->count(); ++i)
+            v << s.cxLookupComboBoxSTAZIONE->itemText(i);
+        return v;
+    }
+};
+
+TEST_F(StazioniClimaticheTest, StationsAreMadeDuplicatedRenamedAndDeletedThroughTheirMenu)
+{
+    TTabellaDatiClimaticiForm f;
+    f.show();
+    TStazioniClimatichePanel &s = *f.PanelStazioni;
+    EXPECT_EQ(f.PageControl->currentWidget(), &s);  // none yet: the stations come first
+    QStringList voci;
+    for (QAction *a : s.menuStazioni->actions())
+        voci << a->text();
+    EXPECT_EQ(voci, (QStringList{QStringLiteral("Nuova"), QStringLiteral("Duplica"), QStringLiteral("Rinomina"),
+                                 QStringLiteral("Incolla valori mensili"), QStringLiteral("Elimina")}));
+    // nothing to act on: no question, nothing written
+    s.DuplicaStazione();
+    s.RinominaStazione();
+    s.EliminaStazione();
+    EXPECT_TRUE(messaggi.texts().isEmpty());
+    s.IncollaValoriMensili(QStringLiteral("1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12"));
+    EXPECT_TRUE(messaggi.texts().join(u'|').contains(QStringLiteral("Creare prima la stazione")));
+    EXPECT_TRUE(s.Vuoto());
+
+    messaggi.answerText(QStringLiteral("como "));
+    s.NuovaStazione();
+    db::Table &t = s.DBISAMTableDATISTAZIONI;
+    t.edit();
+    t.field("SIGLA").setString(QStringLiteral("CO"));
+    t.post();
+    // two rows: temperatures and pressures, the irradiation left as it was; a sheet's numbers as
+    // an Italian sheet shows them (points grouping thousands) or with a decimal point
+    messaggi.clear();
+    s.IncollaValoriMensili(
+        QStringLiteral("1,5;2;3;4;5;6;7;8;9;10;11;12,5\r\n600 610 620 630 640 650 660 670 680 690 1.000 1.210\r\n"));
+    EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(t.field("TEMPERATURAGEN").asDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(t.field("TEMPERATURADIC").asDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(t.field("PRESSIONENOV").asDouble(), 1000);
+    EXPECT_DOUBLE_EQ(t.field("PRESSIONEDIC").asDouble(), 1210);
+    EXPECT_TRUE(t.field("IRRADIAMENTOORIZDIRGEN").isNull());
+    s.IncollaValoriMensili(QStringLiteral("1.5\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t1200.25"));
+    EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(t.field("TEMPERATURAGEN").asDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(t.field("TEMPERATURADIC").asDouble(), 1200.25);
+    s.IncollaValoriMensili(QStringLiteral("1,5;2;3;4;5;6;7;8;9;10;11;12,5"));
+    // five rows are one too many: nothing changes
+    s.IncollaValoriMensili(QString(QStringLiteral("0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n")).repeated(5));
+    EXPECT_TRUE(messaggi.texts().join(u'|').contains(QStringLiteral("ne contengono 5"))) << messaggi.texts().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(t.field("TEMPERATURAGEN").asDouble(), 1.5);
+
+    s.DuplicaStazione();
+    EXPECT_EQ(t.field("STAZIONE").asString(), QStringLiteral("COMO (copia)"));
+    EXPECT_DOUBLE_EQ(t.field("PRESSIONEDIC").asDouble(), 1210);
+    messaggi.answerText(QStringLiteral("cantù"));
+    s.RinominaStazione();
+    EXPECT_EQ(t.field("STAZIONE").asString(), QStringLiteral("CANTÙ"));
+    EXPECT_EQ(Stazioni(s), (QStringList{QStringLiteral("CANTÙ (CO)"), QStringLiteral("COMO (CO)")}));
+
+    messaggi.clear();
+    messaggi.answer(Button::Cancel);
+    s.EliminaStazione();
+    EXPECT_EQ(t.recordCount(), 2);
+    messaggi.answer(Button::Ok);
+    s.EliminaStazione();
+    EXPECT_EQ(Stazioni(s), QStringList{QStringLiteral("COMO (CO)")});
+    EXPECT_TRUE(messaggi.texts().join(u'|').contains(QStringLiteral("Eliminare la stazione climatica di CANTÙ?")));
+}
+
+TEST_F(DatiClimaticiTest, WithoutTheStationsTableTheStationsPartSaysSoAndStaysDisabled)
+{
+    TTabellaDatiClimaticiForm f;
+    f.show();
+    EXPECT_FALSE(f.PanelStazioni->isEnabled());
+    EXPECT_NE(f.PageControl->currentWidget(), f.PanelStazioni);
+    EXPECT_TRUE(f.PanelStazioni->LabelPROVENIENZA->text().contains(QStringLiteral("non contiene la tabella")));
 }
 
 } // namespace

@@ -138,6 +138,37 @@ TEST_F(DataWidgetsTest, TextThatIsNoNumberIsRefusedNamingTheCaptionAndTheStoredV
     EXPECT_DOUBLE_EQ(Registrato(1, "TEMPERATURA").toDouble(), 20.0);
 }
 
+// A check of the typed text: what it returns is written (its own spelling), what it refuses is
+// reported and never reaches the field, and the stored value comes back into the control.
+TEST_F(DataWidgetsTest, ACheckOfTheTypedTextWritesItsSpellingOrRefusesWithItsMessage)
+{
+    Finestra f;
+    auto *edit = f.aggiungi(new ui::DbLineEdit);
+    edit->bind(sorgente.get(), QStringLiteral("NOTE"));
+    edit->setTextCheck([](const QString &t, QString &messaggio) -> std::optional<QString> {
+        if (t.trimmed().size() == 1 && QStringLiteral("ABCDEF").contains(t.trimmed().toUpper()))
+            return t.trimmed().toUpper();
+        messaggio = QStringLiteral("Zona non valida: \"%1\"").arg(t);
+        return std::nullopt;
+    });
+    f.mostra();
+    const auto digita = [&](const QString &testo) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, testo);
+        f.altro->setFocus();
+    };
+    digita(QStringLiteral(" e"));
+    EXPECT_TRUE(errori.isEmpty());
+    EXPECT_EQ(Registrato(1, "NOTE").toString(), QStringLiteral("E"));
+    EXPECT_EQ(edit->text(), QStringLiteral("E"));
+    digita(QStringLiteral("1"));
+    EXPECT_EQ(errori, QStringList{QStringLiteral("Zona non valida: \"1\"")});
+    EXPECT_EQ(Registrato(1, "NOTE").toString(), QStringLiteral("E"));
+    EXPECT_EQ(edit->text(), QStringLiteral("E"));
+    EXPECT_EQ(tabella->state(), db::State::Browse);
+}
+
 TEST_F(DataWidgetsTest, ValueTheFieldRefusesIsReportedAndKeptInTheControl)
 {
     Finestra f;

@@ -10,6 +10,7 @@
 #include "shell/project_window/pages/pagine_risultati.h"
 #include "support/dialogo_modale.h"
 #include "project/items/nuove_voci.h"
+#include "platform/ui/db_line_edit.h"
 
 namespace {
 
@@ -85,6 +86,72 @@ TEST_F(AttestatiTest, TheChecksOfTheProjectComeBackAfterTheCertificatesCalculati
     ASSERT_TRUE(aperta) << messaggi.texts().join(u'|').toStdString();
     EXPECT_EQ(Dati().field(QStringLiteral("TIPOVALUTAZIONE")).asInteger(), 1);
     EXPECT_EQ(righe(), progetto);
+}
+
+// Opening the certificate's window and trying its XML export (which the sample's missing
+// cadastral data refuse) change nothing of the document: closing it asks nothing. A value typed
+// in the window is a change to save.
+TEST_F(AttestatiTest, TheCertificatesWindowAloneLeavesNothingToSave)
+{
+    ASSERT_FALSE(finestra->pratica.lPraticaModificata);
+    const auto scelta = TStampaAttestato2015Form::ImpostaSceltaFileXML(
+        [this](const QString &, const QString &) { return percorso("stampe") + QStringLiteral("/APE.xml"); });
+    bool esportato = false;
+    QuandoAppare<TStampaAttestato2015Form>([&esportato](TStampaAttestato2015Form &f) {
+        f.btnEsportaClick();
+        esportato = true;
+        f.reject();
+    });
+    messaggi.clear();
+    finestra->Trafficator(34);
+    TStampaAttestato2015Form::ImpostaSceltaFileXML(scelta);
+    ASSERT_TRUE(esportato);
+    EXPECT_TRUE(messaggi.texts().join(u'|').contains(QStringLiteral("Il file XML non è stato scritto")))
+        << messaggi.texts().join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(percorso("stampe") + QStringLiteral("/APE.xml")));
+    EXPECT_FALSE(finestra->pratica.lPraticaModificata);
+    EXPECT_FALSE(finestra->pratica.ContenutoCambiato());
+
+    // a text typed in the window
+    QuandoAppare<TStampaAttestato2015Form>([](TStampaAttestato2015Form &f) {
+        for (ui::DbLineEdit *e : f.findChildren<ui::DbLineEdit *>())
+            if (e->link().canModify() && e->link().fieldType() == db::FieldType::String) {
+                DigitaCampo(e, e->text() + QStringLiteral(" X"));
+                break;
+            }
+        f.reject();
+    });
+    finestra->Trafficator(34);
+    EXPECT_TRUE(finestra->pratica.lPraticaModificata || finestra->pratica.ContenutoCambiato());
+}
+
+// The condensation check's verdict of "Calcola" is still on the page of the checks after the
+// certificate was printed (or its printing tried) and the results asked for again from the
+// navigation bar, which may leave the check out for speed (the sample's option).
+TEST_F(AttestatiTest, TheCondensationVerdictStaysAfterTheCertificateWasPrinted)
+{
+    const auto condensa = [this] {
+        QStringList r;
+        db::Table &t = finestra->risultati->RigheVerifiche();
+        for (t.first(); !t.eof(); t.next())
+            if (t.field(QStringLiteral("TIPOCALCOLO")).asString() == QLatin1String("Cond"))
+                r << t.field(QStringLiteral("ESITO")).asString();
+        return r;
+    };
+    ASSERT_TRUE(Dati().field(QStringLiteral("OMETTICONDENSAVIDEO")).asBool());
+    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    const QStringList calcolata = condensa();
+    ASSERT_EQ(calcolata, QStringList{QStringLiteral("VERIFICATA")});
+    QuandoAppare<TStampaAttestato2015Form>([](TStampaAttestato2015Form &f) {
+        f.btnStampaClick();
+        f.reject();
+    });
+    finestra->Trafficator(34);
+    EXPECT_EQ(condensa(), calcolata);
+    finestra->CollegamentoNavigazione(QStringLiteral("Dati dell'opera"))->click();
+    finestra->CollegamentoNavigazione(QStringLiteral("Rendimenti, fabbisogni ed EP"))->click();
+    EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetCALCOLI"));
+    EXPECT_EQ(condensa(), calcolata);
 }
 
 } // namespace

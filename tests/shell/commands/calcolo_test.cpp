@@ -98,16 +98,17 @@ TEST_F(CalcoloTest, PressingCalculateFillsTheMonthlyTheCheckAndTheBalanceGrids)
 }
 
 // The results are tables in memory: a document calculated, saved and opened again calculates
-// when its results page is asked for, from the navigation bar. That calculation may omit the
-// condensation check for speed (the project's option, on in the sample): the check keeps its row
-// and says that "Calcola" runs it, which then gives every row of the first calculation again.
+// when its results page is asked for, from the navigation bar, and shows every row of the first
+// calculation again, the condensation check's verdict too: the project's option to omit that
+// check on screen (on in the sample) leaves it out only of the later calculations of the window,
+// and only once the data changed since the verdict; until "Calcola" the row then says so.
 TEST_F(CalcoloTest, ADocumentOpenedAgainShowsTheSameCheckRows)
 {
     const QString percorso = finestra->pratica.cNomeFileQuovara;
     const QString condensa = QStringLiteral("Verifica condense interstiziali e superficiali");
     for (const bool omessa : {true, false}) {
         SCOPED_TRACE(omessa ? "condensation omitted on screen" : "every check on screen");
-        db::Table &dati = finestra->pratica.DBISAMTableDATI;
+        db::Table &dati = finestra->pratica.DBISAMTableDATI;  // of this loop's window
         dati.edit();
         dati.field(QStringLiteral("OMETTICONDENSAVIDEO")).setBool(omessa);
         dati.post();
@@ -123,18 +124,33 @@ TEST_F(CalcoloTest, ADocumentOpenedAgainShowsTheSameCheckRows)
         finestra = principale->FinestraAttiva();
         ASSERT_NE(finestra, nullptr);
         Collegamento("Rendimenti, fabbisogni ed EP");
-        const auto riaperte = RigheVerifiche();
-        ASSERT_EQ(riaperte.size(), calcolate.size());
-        for (size_t i = 0; i < riaperte.size(); ++i) {
-            EXPECT_EQ(riaperte[i].first, calcolate[i].first);
-            if (omessa && riaperte[i].first == condensa)
-                EXPECT_EQ(riaperte[i].second, QStringLiteral("omessa a video: premere \"Calcola\""));
-            else
-                EXPECT_EQ(riaperte[i].second, calcolate[i].second) << riaperte[i].first.toStdString();
-        }
+        EXPECT_EQ(RigheVerifiche(), calcolate);
         EXPECT_EQ(Righe(Risultati().cxGridVERIFICHELEGGE), int(calcolate.size()));
+
+        // asked for again with the same data: the verdict stays as calculated
+        Collegamento("Dati dell'opera");
+        Collegamento("Rendimenti, fabbisogni ed EP");
+        EXPECT_EQ(RigheVerifiche(), calcolate);
+
+        // the data changed: the check is left out, and its row says how to run it
+        Collegamento("Dati dell'opera");
+        const auto riflettanza = [this](double di) {
+            db::Table &d = finestra->pratica.DBISAMTableDATI;  // of the window opened again
+            d.edit();
+            d.field(QStringLiteral("RIFLETTANZACIRCOSTANTE")).setDouble(d.field(QStringLiteral("RIFLETTANZACIRCOSTANTE")).asDouble() + di);
+            d.post();
+        };
+        riflettanza(0.1);
+        Collegamento("Rendimenti, fabbisogni ed EP");
+        const auto cambiate = RigheVerifiche();
+        ASSERT_EQ(cambiate.size(), calcolate.size());
+        for (size_t i = 0; i < cambiate.size(); ++i)
+            if (omessa && cambiate[i].first == condensa)
+                EXPECT_EQ(cambiate[i].second, QStringLiteral("omessa a video: premere \"Calcola\""));
+        riflettanza(-0.1);
         finestra->cxBtnVerifica->click();
         EXPECT_EQ(RigheVerifiche(), calcolate);
+        ASSERT_TRUE(principale->SalvaDocumento(finestra, false));
     }
     EXPECT_TRUE(messaggi.messages().empty()) << messaggi.texts().join(QLatin1Char('|')).toStdString();
 }

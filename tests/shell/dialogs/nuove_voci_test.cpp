@@ -16,6 +16,8 @@
 #include "shell/dialogs/nuova_voce_form.h"
 #include "archives/generators/ui/nuovo_generatore_form.h"
 #include "shell/dialogs/nuovo_vano_form.h"
+#include "archives/envelope/ui/scambio_terreno_form.h"
+#include "../controlli_digitati.h"
 #include "shell/dialogs/selezione_strutture.h"
 #include "archives/envelope/ui/definizione_parete_form.h"
 #include "shell/project_window/soggetti.h"
@@ -324,6 +326,48 @@ TEST_F(NuoveVociTest, ANewRoomWithWallsOpensTheCompositeEditorForEachUntilOneIsC
     });
     f->Trafficator(27);
     EXPECT_DOUBLE_EQ(lunghezza, 4);
+}
+
+} // namespace
+
+namespace {
+
+// The new-room dialog shows the ground floor just chosen in its lower floor's entry, as it shows a
+// structure chosen, keeps it when the ground dialog is cancelled afterwards, and the room gets it.
+TEST_F(NuoveVociTest, TheNewRoomDialogShowsTheGroundFloorJustChosen)
+{
+    DatiGenerali(QStringLiteral("PIEMONTE"), QDate(2021, 3, 1));
+    Scegli(QStringLiteral("Nuova zona"));
+    QuandoAppare<TNewVoceForm>([](TNewVoceForm &v) { v.ButtonOK->click(); });
+    QStringList mostrati;
+    QuandoAppare<TNuovoVanoForm>([&mostrati](TNuovoVanoForm &v) {
+        Digita(v.cxDBTextEditDESCRIZIONE, QStringLiteral("Soggiorno"));
+        const int terreno = v.cxDBComboTIPOSOLAIOINF->findText(QStringLiteral("Solaio su terreno"));
+        ASSERT_GE(terreno, 0);
+        v.cxDBComboTIPOSOLAIOINF->setCurrentIndex(terreno);
+        emit v.cxDBComboTIPOSOLAIOINF->activated(terreno);
+        mostrati << v.cxButtonEditSOLAIOINF->text();
+        QuandoAppare<TScambioTerrenoForm>([](TScambioTerrenoForm &t) {
+            t.Appendi1->trigger();
+            DigitaETab(t.findChild<ui::DbLineEdit *>(QStringLiteral("cxDBTextEditDESCRIZIONE")),
+                       QStringLiteral("Pavimento sul vespaio"));
+            t.ButtonOK->click();
+        });
+        v.SolaioButtonClick(false);
+        mostrati << v.cxButtonEditSOLAIOINF->text();
+        QuandoAppare<TScambioTerrenoForm>([](TScambioTerrenoForm &t) { t.reject(); });
+        v.SolaioButtonClick(false);
+        mostrati << v.cxButtonEditSOLAIOINF->text();
+        v.ButtonOK->click();
+    });
+    f->Trafficator(5);
+    EXPECT_EQ(mostrati, (QStringList{QStringLiteral(" Premere il pulsante per inserire lo scambio terreno-pavimenti"),
+                                     QStringLiteral(" Pavimento sul vespaio"), QStringLiteral(" Pavimento sul vespaio")}));
+    ASSERT_TRUE(Edificio().locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Soggiorno")));
+    db::Table terreno(db::Database::openFolder(P().cArchivioPath), QStringLiteral("TERRENO"));
+    terreno.open();
+    ASSERT_TRUE(terreno.locate(QStringLiteral("DESCRIZIONE"), QStringLiteral("Pavimento sul vespaio")));
+    EXPECT_EQ(Edificio().field(QStringLiteral("IDUNICOTERRENO")).asInteger(), terreno.field(QStringLiteral("IDUNICO")).asInteger());
 }
 
 } // namespace

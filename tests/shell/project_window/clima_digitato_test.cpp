@@ -5,120 +5,30 @@
 // "Media ricalcolata ..." ticked the partial month of the season is worked out from the typed
 // whole-month means.
 
-#include "../shell_fixture.h"
 #include "aprile_zona_d.h"
+#include "casa_esempio_nuova.h"
 
 #include "calc/engine/results/indici_calcolo.h"
-#include "calc/routines/climate/dati_climatici_comune.h"
 #include "calc/routines/results/classi_energetiche.h"
-#include "common/months.h"
 #include "platform/ui/db_check_box.h"
-#include "platform/ui/db_line_edit.h"
-#include "project/items/eliminazioni.h"
-#include "project/tools/esempio/esempio.h"
 #include "shell/project_window/errori_calcolo_form.h"
 
 #include <QLabel>
 
 namespace {
 
-// The window's change handlers of the tables the sample's pieces write, detached while they
-// write as the sample's tool does (several fields in one post), attached again after.
-class GestoriFinestraSospesi {
-public:
-    explicit GestoriFinestraSospesi(std::initializer_list<db::Table *> tabelle)
-    {
-        for (db::Table *t : tabelle)
-            for (const db::FieldDef &d : t->fieldDefs())
-                if (db::Table::FieldEvent g = t->onChange(d.name)) {
-                    salvati_.push_back({t, d.name, g});
-                    t->clearOnChange(d.name);
-                }
-    }
-    ~GestoriFinestraSospesi()
-    {
-        for (const Salvato &s : salvati_)
-            s.tabella->setOnChange(s.campo, s.gestore);
-    }
-
-private:
-    struct Salvato {
-        db::Table *tabella;
-        QString campo;
-        db::Table::FieldEvent gestore;
-    };
-    std::vector<Salvato> salvati_;
-};
-
 class ClimaDigitatoTest : public NuovoDocumentoTest {
 protected:
 
     db::Table &Dati() { return f->pratica.DBISAMTableDATI; }
 
-    // The cell of the climate page bound to the field.
-    ui::DbLineEdit *Cella(const QString &campo)
-    {
-        for (ui::DbLineEdit *e : f->TabSheetDATICLIMATICI->findChildren<ui::DbLineEdit *>())
-            if (e->link().fieldName().compare(campo, Qt::CaseInsensitive) == 0)
-                return e;
-        return nullptr;
-    }
-    void Digita(const QString &campo, double valore)
-    {
-        ui::DbLineEdit *cella = Cella(campo);
-        ASSERT_NE(cella, nullptr) << campo.toStdString();
-        DigitaCampo(cella, QString::number(valore, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
-        emit cella->editingFinished();
-        QCoreApplication::processEvents();
-    }
+    ui::DbLineEdit *Cella(const QString &campo) { return CellaClima(*f, campo); }
+    void Digita(const QString &campo, double valore) { ::DigitaClima(*f, campo, valore); }
     QString Avviso() { return f->findChild<QLabel *>(QStringLiteral("LabelCLIMAMANCANTE"))->text(); }
 
-    // The sample's house on the new document: its site, components and building from the sample's
-    // pieces, in place of the first zone and generator the new document got. The monthly climate
-    // the pieces write is what the certifier will type: it is kept here and emptied in DATI, with
-    // the design temperature, the wind and every value that follows from them.
-    void CasaDiEsempio()
-    {
-        Pratica &p = f->pratica;
-        db::Table &albero = p.DBISAMTableEDIFICIO;
-        messaggi.answer(Button::Ok);  // "Eliminare la zona selezionata?"
-        ASSERT_TRUE(albero.locate(QStringLiteral("TIPO"), 1));
-        ASSERT_TRUE(EliminaZonaOVano(p));
-        p.DBISAMTableGENERATORE.first();
-        ASSERT_TRUE(EliminaGeneratore(p, p.DBISAMTableGENERATORE.field(QStringLiteral("IDUNICO")).asInteger(), true));
-        {
-            // the pieces write the site as the archive gives it, the window derives it after
-            const GestoriFinestraSospesi sospesi{&p.DBISAMTableDATI, &p.DBISAMTableEDIFICIO, &p.DBISAMTableGENERATORE,
-                                                 &p.DBISAMTableELEMENTI, &p.DBISAMTableIMPIANTIPERZONA};
-            esempio::datiGenerali(p);
-            esempio::componenti(p);
-            esempio::edificio(p);
-        }
-        db::Table &d = Dati();
-        for (const RigaClimaMensile &r : kRigheClimaMensili)
-            if (QLatin1String(r.prefisso) != QLatin1String("PRESSIONE"))  // follows from the humidity
-                for (const char *m : MesiAbbreviati)
-                    digitati.emplace_back(QLatin1String(r.prefisso) + QLatin1String(m),
-                                          d.field(QLatin1String(r.prefisso) + QLatin1String(m)).asDouble());
-        for (const char *c : {"TEMPERATURA", "VELOCITAVENTO"})
-            digitati.emplace_back(QLatin1String(c), d.field(QLatin1String(c)).asDouble());
-        d.edit();
-        for (const RigaClimaMensile &r : kRigheClimaMensili)
-            for (const char *m : MesiAbbreviati)
-                d.field(QLatin1String(r.prefisso) + QLatin1String(m)).clear();
-        for (const char *m : MesiAbbreviati)
-            d.field(QStringLiteral("TEMPERATUREMESIINTERI_") + QLatin1String(m)).clear();
-        for (const char *c : {"TEMPERATURA", "VELOCITAVENTO", "GLASER_TEMPEXT_MM1", "GLASER_TEMPEXT_MM2",
-                              "IRRADIAMENTOORIZMM1", "IRRADIAMENTOORIZMM2"})
-            d.field(QLatin1String(c)).clear();
-        d.post();
-        // the municipality chosen in the window: no station serves it
-        d.edit();
-        d.field(QStringLiteral("COMUNE")).setString(QStringLiteral("FIRENZE"));
-        if (d.editing())
-            d.post();
-        f->cxDBLookupComboBoxCOMUNEExit();
-    }
+    // The sample's house on the new document; the municipality chosen in the window: no station
+    // serves it. The monthly climate the pieces write is what the certifier will type.
+    void CasaDiEsempio() { digitati = CasaDiEsempioNuova(*f, messaggi, QStringLiteral("FIRENZE")); }
 
     // The values kept, typed into the page's cells one by one.
     void DigitaClima()
@@ -129,7 +39,7 @@ protected:
             Digita(campo, valore);
     }
 
-    std::vector<std::pair<QString, double>> digitati;
+    ClimaDaDigitare digitati;
 };
 
 TEST_F(ClimaDigitatoTest, TheSampleBuiltThroughTheWindowWithItsClimateTypedGivesTheSamplesFigures)

@@ -86,7 +86,15 @@ std::optional<double> Corretta(const QString &zona, const MeseParziale &p, const
     return TemperaturaMezzoMese(zona, p.giorni, p.riscaldati, *interi[size_t(p.mese)], p.indice, t);
 }
 
-bool UgualiBcd(double a, double b) { return std::abs(a - b) < 0.005; }  // BCD of two decimals
+// Whether the heating season of some climate zone takes the month (calendar index) only in part.
+bool ParzialeInUnaZona(int mese)
+{
+    for (const char *zona : {"A", "B", "C", "D", "E", "F"})
+        for (const MeseParziale &p : Parziali(QLatin1String(zona)))
+            if (p.mese == mese)
+                return true;
+    return false;
+}
 
 // The first and last month of the zone's heating season (calendar indices).
 std::pair<int, int> EstremiStagione(const QString &zona, NomiMesi &nomi)
@@ -132,36 +140,28 @@ void CompletaTemperatureMensili(db::Table &dati)
     const bool mezziMesi = dati.field(QStringLiteral("T_MEZZIMESI_CALCOLATE")).asBool();
     const std::vector<MeseParziale> parziali = Parziali(zona);
     const auto parziale = [&](int m) {
+        if (!mezziMesi)
+            return false;
         for (const MeseParziale &p : parziali)
             if (p.mese == m)
                 return true;
         return false;
     };
 
-    // The whole-month means: the month's own value, or, for a partial month whose calculation
-    // value is derived, the whole-month mean it keeps.
+    // The whole-month means: the month's own value, except for the months that a season takes
+    // only in part, in this zone or in another: their own value may be the one derived for the
+    // partial month (of the zone before a change, or before the box was cleared), so the
+    // whole-month mean they keep is what they are.
     TemperatureMesiInteri interi;
     for (int m = 0; m < 12; ++m) {
-        const std::optional<double> t = ValoreDati(dati, kCampoTemperatura + SuffissoMese(m)), intero = ValoreDati(dati, kCampoIntero + SuffissoMese(m));
-        interi[size_t(m)] = mezziMesi && parziale(m) ? (intero ? intero : t) : (t ? t : intero);
+        const std::optional<double> t = ValoreDati(dati, kCampoTemperatura + SuffissoMese(m)),
+                                    intero = ValoreDati(dati, kCampoIntero + SuffissoMese(m));
+        interi[size_t(m)] = ParzialeInUnaZona(m) ? (intero ? intero : t) : (t ? t : intero);
     }
-    // The box cleared: a partial month still holding the value derived from its whole-month mean
-    // takes that mean back.
-    if (!mezziMesi)
-        for (const MeseParziale &p : parziali) {
-            const std::optional<double> t = ValoreDati(dati, kCampoTemperatura + SuffissoMese(p.mese)),
-                                        intero = ValoreDati(dati, kCampoIntero + SuffissoMese(p.mese));
-            if (!t || !intero || UgualiBcd(*t, *intero))
-                continue;
-            TemperatureMesiInteri conIntero = interi;
-            conIntero[size_t(p.mese)] = intero;
-            if (const std::optional<double> c = Corretta(zona, p, conIntero); c && UgualiBcd(*t, ArrotondaDecimali(2, *c)))
-                interi[size_t(p.mese)] = intero;
-        }
 
     for (int m = 0; m < 12; ++m) {
         ScriviDati(dati, kCampoIntero + SuffissoMese(m), interi[size_t(m)]);
-        if (!(mezziMesi && parziale(m)))
+        if (!parziale(m))
             ScriviDati(dati, kCampoTemperatura + SuffissoMese(m), interi[size_t(m)]);
     }
     if (mezziMesi)

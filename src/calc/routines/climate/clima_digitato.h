@@ -33,11 +33,12 @@ double TemperaturaMezzoMese(const QString &zonaClima, int giorniMese, int giorni
 std::vector<int> MesiParzialiStagione(const QString &zonaClima);
 
 // Completes the temperatures of DATI (posted): TEMPERATUREMESIINTERI_<m> (the whole-month mean:
-// what the month's row holds, except that a partial month whose calculation temperature is
-// derived keeps its own), GLASER_TEMPEXT_<m> of the partial months recomputed from the whole
-// months when T_MEZZIMESI_CALCOLATE is ticked (and given back their whole-month mean when the box
-// was cleared), and GLASER_TEMPEXT_MM1 / MM2, the whole-month means of the season's first and last
-// month. A month without a temperature stays without.
+// what the month's row holds, except that a month some zone's season takes only in part keeps
+// its own, which nothing derived ever replaces), GLASER_TEMPEXT_<m> of the partial months of the
+// current zone recomputed from the whole months when T_MEZZIMESI_CALCOLATE is ticked (and every
+// other month given its whole-month mean, so also after the box is cleared or the zone changes),
+// and GLASER_TEMPEXT_MM1 / MM2, the whole-month means of the season's first and last month. A
+// month without a temperature stays without.
 void CompletaTemperatureMensili(db::Table &dati);
 
 // Only the whole-month means TEMPERATUREMESIINTERI_<m> a row lacks, from its monthly temperatures

@@ -145,8 +145,10 @@ bool LeggiStazioni(Pratica &p, Clima &c, const QString &comune, int zonaVento, Q
                      .arg(zonaVento)
                      .arg(comune);
     } else {
+        // a municipality whose row gives no wind zone lies, for the wind, in its station's
+        const int zonaStazione = int(stazioni.field(QStringLiteral("ZONAVENTO")).asInteger());
         c.velocitaVento = stazioni.field(QStringLiteral("VELOCITAVENTO")).asDouble()
-            * FattoreZonaVento(zonaVento, int(stazioni.field(QStringLiteral("ZONAVENTO")).asInteger()));
+            * FattoreZonaVento(zonaVento > 0 ? zonaVento : zonaStazione, zonaStazione);
         return true;
     }
     if (ClimaDelProgetto(p.DBISAMTableDATI))
@@ -209,6 +211,16 @@ std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringLis
     c->altitudineProvincia = int(province.field(QStringLiteral("ALTITUDINE")).asInteger());
     c->temperaturaProvincia = province.field(QStringLiteral("TEMPERATURA")).value();
     c->temperaturaMaxProvincia = province.field(QStringLiteral("TEMPERATURAMAXESTIVA")).value();
+    // the province's design temperatures hold at its own altitude: without it they cannot be
+    // brought to the site's, and the project's own stay
+    if (province.field(QStringLiteral("ALTITUDINE")).isNull()
+        && (!c->temperaturaProvincia.isNull() || !c->temperaturaMaxProvincia.isNull())) {
+        note << QStringLiteral("La provincia \"%1\" non indica in \"Dati climatici delle località\" l'altitudine a cui "
+                               "valgono le sue temperature di progetto: il calcolo usa quelle del progetto")
+                    .arg(c->sigla);
+        c->temperaturaProvincia = QVariant();
+        c->temperaturaMaxProvincia = QVariant();
+    }
     c->fasciaSolare = province.field(QStringLiteral("FASCIASOLARE")).value();
     c->umiditaProvincia = province.field(QStringLiteral("UMIDITARELATIVA")).value();
     c->zonaClima = comuni.field(QStringLiteral("ZONACLIMA")).asString();

@@ -1,5 +1,7 @@
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
 
+#include "project/document/scritture_derivate.h"
+
 #include "calc/routines/results/classi_energetiche.h"
 #include "calc/routines/results/energia_primaria.h"
 #include "certificates/documents/attestato_senza_finestra.h"
@@ -98,6 +100,8 @@ void TStampaAttestato2015Form::showEvent(QShowEvent *event)
 void TStampaAttestato2015Form::FormShow()
 {
     ui::Hourglass clessidra;
+    // the certificate's row made and filled from the project: nothing the user changed
+    const ScrittureDerivate derivate(contesto.fPraticaForm);
     chiusa_ = false;
     AgganciaEventi(false);
     contesto.ApriTabelle();

@@ -121,6 +121,44 @@ TEST_F(DatiClimaticiTest, SummerDesignTemperatureIsNeverNegative)
     }
 }
 
+// The design temperatures of a province hold at its altitude: a province row without it (as the
+// certifier may leave it in the archive) gives the site none, and says so; the project's stay.
+TEST_F(DatiClimaticiTest, AProvinceWithoutItsAltitudeGivesNoDesignTemperature)
+{
+    db::Table province(archivio, QStringLiteral("DATIPROVINCE"));
+    province.open();
+    ASSERT_TRUE(province.locate(QStringLiteral("SIGLA"), QStringLiteral("MI")));
+    province.edit();
+    province.field(QStringLiteral("ALTITUDINE")).clear();
+    province.post();
+    pratica->DBISAMTableDATIPROVINCE.refresh();
+    Scrivi("TEMPERATURA", -7.0);
+    Scrivi("TEMPERATURAMAXESTIVA", 30.0);
+    const EsitoDatiClimatici e = Scegli("COLLINA");
+    EXPECT_TRUE(e.aggiornati);
+    EXPECT_DOUBLE_EQ(D("TEMPERATURA"), -7.0);
+    EXPECT_DOUBLE_EQ(D("TEMPERATURAMAXESTIVA"), 30.0);
+    ASSERT_EQ(e.note.size(), 1) << e.note.join(u'|').toStdString();
+    EXPECT_TRUE(e.note[0].contains(QStringLiteral("\"MI\" non indica"))) << e.note[0].toStdString();
+    VerificaMesi(kLinate, 422);  // the station's months are still brought to the site
+}
+
+// A municipality whose row gives no wind zone (the shipped archive's) lies, for the wind, in its
+// nearest station's zone: that station's speed, never one scaled as for another zone.
+TEST_F(DatiClimaticiTest, AMunicipalityWithoutWindZoneTakesItsStationsWind)
+{
+    db::Table comuni(archivio, QStringLiteral("DATICOMUNI"));
+    comuni.open();
+    ASSERT_TRUE(comuni.locate(QStringLiteral("COMUNE"), QStringLiteral("CEFALU")));
+    comuni.edit();
+    comuni.field(QStringLiteral("ZONAVENTO")).clear();
+    comuni.post();
+    pratica->DBISAMTableDATICOMUNI.refresh();
+    Scegli("CEFALU");
+    EXPECT_DOUBLE_EQ(D("VELOCITAVENTO"), kPalermo.velocita);  // the nearest station of all, zone 3
+    VerificaMesi(kPalermo, 31);
+}
+
 TEST_F(DatiClimaticiTest, AnAltitudeChangeKeepsTheUsersCoordinates)
 {
     Scegli("MILANO");
