@@ -22,6 +22,7 @@
 #include "shell/project_window/agganci_tempo_reale.h"
 #include "shell/project_window/azioni_pratica.h"
 #include "shell/project_window/combo_zone.h"
+#include "shell/project_window/limiti_campi.h"
 #include "shell/commands/comandi_attestati.h"
 #include "shell/commands/comandi_relazioni.h"
 #include "shell/commands/comandi_regionali.h"
@@ -125,6 +126,8 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
 
     // What the first showing of the window does in the original lifecycle.
     pratica.ApriTabelleArchivio();
+    // what physics allows of the efficiencies, powers and coefficients typed
+    ApplicaLimitiCampi(*this, &pratica.DBISAMTableCOMBUSTIBILI);
     pratica.DBISAMTableELEMENTI.setOnGetText(QStringLiteral("LOOKDESCRIZIONE"), [this](db::Field c, bool v) {
         return TestoDescrizioneElemento(pratica, c, v);
     });

@@ -8,6 +8,7 @@
 #include "calc/routines/base/codici_errore.h"
 #include "calc/routines/base/controlla_edificio_pubblico.h"
 #include "calc/routines/base/dati_vuoti.h"
+#include "calc/routines/base/limiti_valori.h"
 #include "calc/routines/base/valori_non_numerici.h"
 #include "calc/routines/climate/clima_digitato.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
@@ -285,6 +286,9 @@ EsitoCalcoloPratica EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra,
     // what the building leaves empty blocks the checks and the certificate, as every blocking error
     for (const DatoVuoto &v : CercaDatiVuoti(pratica.cArchivioPath))
         AggiungiErroreCalcolo(pratica.DBISAMTableERRORI, v.testo, int(v.idUnico), QLatin1String(kCodiceErroreDatiMancanti));
+    // and so does what physics does not allow
+    for (const ValoreFuoriLimite &v : CercaValoriFuoriLimite(pratica.cArchivioPath, &pratica.DBISAMTableCOMBUSTIBILI))
+        AggiungiErroreCalcolo(pratica.DBISAMTableERRORI, v.testo(), int(v.idUnico), QLatin1String(kCodiceErroreFuoriLimite));
 
     db::Table &dati = opzioni.diagnosi ? pratica.DBISAMTableDATI_DGN : pratica.DBISAMTableDATI;
     const std::vector<PassaggioCalcolo> passaggi = PianificaPassaggiCalcolo(dati, opzioni);
