@@ -1,5 +1,6 @@
 #include "shell/project_window/pratica_form.h"
 #include "archives/envelope/ui/tabella_coefficienti_ce_form.h"
+#include "archives/generators/ui/limiti_campi.h"
 
 #include "calc/routines/base/archivi_calcolo.h"
 #include "certificates/documents/ui/archivio_soggetti_form.h"
@@ -22,7 +23,6 @@
 #include "shell/project_window/agganci_tempo_reale.h"
 #include "shell/project_window/azioni_pratica.h"
 #include "shell/project_window/combo_zone.h"
-#include "shell/project_window/limiti_campi.h"
 #include "shell/commands/comandi_attestati.h"
 #include "shell/commands/comandi_relazioni.h"
 #include "shell/commands/comandi_regionali.h"

@@ -265,6 +265,11 @@ EsitoCalcoloPratica EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra,
         esito.messaggio = messaggio;
         return esito;
     };
+    // a number or a yes/no the document holds that is none would be read as 0 or no, by the
+    // calculation and by what it derives first (the services of the plants)
+    if (const QString nonNumeri = MessaggioValoriNonNumerici(CercaValoriNonNumerici(pratica.cArchivioPath));
+        !nonNumeri.isEmpty())
+        return rifiuta(nonNumeri);
     AssociaGeneratoriZone(pratica, false);
     // the services a plant gives its zones, from its generators as they are now: a service
     // ticked after the zone was made counts
@@ -275,10 +280,6 @@ EsitoCalcoloPratica EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra,
     if (CaldaiaSenzaCombustibile(pratica.DBISAMTableGENERATORE))
         return rifiuta(QStringLiteral("Per procedere con i calcoli e le verifiche è necessario inserire il tipo di "
                                       "combustibile utilizzato per la caldaia a condensazione"));
-    // a number the document holds that is none would be read as 0
-    if (const QString nonNumeri = MessaggioValoriNonNumerici(CercaValoriNonNumerici(pratica.cArchivioPath));
-        !nonNumeri.isEmpty())
-        return rifiuta(nonNumeri);
     if (EsitoCalcoloPratica sito = SitoNonCalcolabile(pratica); !sito.messaggio.isEmpty()) {
         rifiuta(sito.messaggio);
         return sito;

@@ -148,11 +148,21 @@ double RapportoPCSPCI(const QString &combustibile, db::Table *combustibili)
     return kRapportoIdrogeno;
 }
 
-const Limite *LimiteDi(const QString &tabella, const QString &campo)
+// The project table whose bounds a table shares: the unheated zones' twins, and the generator
+// archive, whose rows become the project's generators.
+QString TabellaDeiLimiti(const QString &tabella)
 {
     QString t = tabella.toUpper();
     if (t.endsWith(QLatin1String("NON_RISC")))
         t.chop(8);
+    if (t == QLatin1String("GENERATORI"))
+        t = QStringLiteral("GENERATORE");
+    return t;
+}
+
+const Limite *LimiteDi(const QString &tabella, const QString &campo)
+{
+    const QString t = TabellaDeiLimiti(tabella);
     for (const Limite &l : kLimiti)
         if (t == QLatin1String(l.tabella) && campo.compare(QLatin1String(l.campo), Qt::CaseInsensitive) == 0)
             return &l;
@@ -234,8 +244,9 @@ std::optional<IntervalloAmmesso> IntervalloCampo(const QString &tabella, const Q
 std::vector<QString> CampiConLimite(const QString &tabella)
 {
     std::vector<QString> campi;
+    const QString t = TabellaDeiLimiti(tabella);
     for (const Limite &l : kLimiti)
-        if (tabella.compare(QLatin1String(l.tabella), Qt::CaseInsensitive) == 0)
+        if (t == QLatin1String(l.tabella))
             campi.push_back(QLatin1String(l.campo));
     return campi;
 }

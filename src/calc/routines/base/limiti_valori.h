@@ -35,7 +35,8 @@ using CampoRiga = std::function<QVariant(const char *campo)>;
 std::optional<IntervalloAmmesso> IntervalloCampo(const QString &tabella, const QString &campo, const CampoRiga &riga,
                                                  db::Table *combustibili);
 
-// The fields of a table that hold a bound, for the windows to attach the check to.
+// The fields of a table that hold a bound, for the windows to attach the check to (the generator
+// archive's GENERATORI shares the project generators' bounds).
 std::vector<QString> CampiConLimite(const QString &tabella);
 
 struct ValoreFuoriLimite {

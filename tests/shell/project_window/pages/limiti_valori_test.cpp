@@ -7,7 +7,10 @@
 #include "../../controlli_digitati.h"
 
 #include "platform/db/database.h"
+#include "platform/db/statement.h"
 #include "platform/ui/db_line_edit.h"
+
+#include <QLabel>
 
 #include <cmath>
 
@@ -101,6 +104,25 @@ TEST_F(LimitiValoriTest, CalculateRefusesATextInAYesNoOrNumberFieldNamingIt)
         EXPECT_FALSE(finestra->cxBtnVerificaClick());
         EXPECT_TRUE(messaggi.texts().join(u'|').contains(QString::fromUtf8(c.nomina))) << messaggi.texts().join(u'|').toStdString();
     }
+}
+
+// The climate page of a site no station serves (the shipped archives hold none): a month typed as
+// a text outside the program is named on the page, never "Tutti i valori necessari sono
+// presenti", and nothing is worked out from it (the text stays for the calculation to refuse).
+TEST_F(LimitiValoriTest, TheClimatePageNamesAMonthThatIsNoNumber)
+{
+    const db::DatabasePtr d = db::Database::openFolder(finestra->pratica.cArchivioPath);
+    d->exec(QStringLiteral("UPDATE DATI SET GLASER_TEMPEXT_GEN = 'abc'"));
+    finestra->MostraPagina(finestra->TabSheetDATICLIMATICI);
+    QCoreApplication::processEvents();
+    QLabel *avviso = finestra->findChild<QLabel *>(QStringLiteral("LabelCLIMAMANCANTE"));
+    ASSERT_NE(avviso, nullptr);
+    EXPECT_FALSE(avviso->isHidden()) << avviso->text().toStdString();
+    EXPECT_FALSE(avviso->text().contains(QStringLiteral("Tutti i valori necessari sono presenti"))) << avviso->text().toStdString();
+    EXPECT_TRUE(avviso->text().contains(QStringLiteral("Temperature (gen): \"abc\" non è un numero"))) << avviso->text().toStdString();
+    db::Statement s(d->handle(), QStringLiteral("SELECT GLASER_TEMPEXT_GEN FROM DATI"));
+    ASSERT_TRUE(s.step());
+    EXPECT_EQ(s.column(0).toString(), QStringLiteral("abc"));
 }
 
 } // namespace

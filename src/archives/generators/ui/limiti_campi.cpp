@@ -1,4 +1,4 @@
-#include "shell/project_window/limiti_campi.h"
+#include "archives/generators/ui/limiti_campi.h"
 
 #include "calc/routines/base/limiti_valori.h"
 #include "platform/db/table.h"
