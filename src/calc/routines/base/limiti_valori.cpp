@@ -208,12 +208,7 @@ std::optional<IntervalloAmmesso> Intervallo(const Limite &l, const CampoRiga &ri
     return i;
 }
 
-QString Numero(double v)
-{
-    const QLocale italiano(QLocale::Italian, QLocale::Italy);
-    QString s = italiano.toString(v, 'f', 2);
-    return s;
-}
+QString Numero(double v) { return QLocale(QLocale::Italian, QLocale::Italy).toString(v, 'f', 2); }
 
 } // namespace
 
