@@ -12,6 +12,25 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/unity_esclusi.cmake)
 
+# qv_su_richiesta(<target> ...): programs for a developer's look, which neither the programs nor
+# the tests run (the windows drawn into pictures, the benchmarks): built on request only, by name
+# or all together (target strumenti), so that the test command does not spend a tenth of its
+# build on them. Their sources are still parsed alone by the test command's check.
+function(qv_su_richiesta)
+  foreach(target ${ARGN})
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+    set_property(GLOBAL APPEND PROPERTY QV_SU_RICHIESTA ${target})
+  endforeach()
+endfunction()
+
+# Called once, after every folder is added.
+function(qv_strumenti)
+  get_property(targets GLOBAL PROPERTY QV_SU_RICHIESTA)
+  if(targets)
+    add_custom_target(strumenti DEPENDS ${targets})
+  endif()
+endfunction()
+
 # Unity batches for one target (option QV_UNITY); the sources of QV_UNITY_ESCLUSI, and those
 # matching QV_UNITY_ESCLUSI_MODELLI, are compiled alone.
 function(qv_unity target)

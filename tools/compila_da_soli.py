@@ -156,9 +156,11 @@ def units(build, paths):
                 header = UNITY_INCLUDE.findall(f.read())
             found.setdefault(file, (header[0] if header else rel, file, args, "header", None))
         elif rel.startswith("@src/") and file.endswith((".cpp", ".cc", ".cxx", ".c")):
-            # outside the unity batches the build itself compiles it alone, with these flags
-            if built_with_pch(e):
-                found[file] = (shown(file), file, args, "source", object_of(e))
+            # outside the unity batches the build itself compiles it alone, with these flags,
+            # unless its program is built on request only (qv_su_richiesta) and is not built yet
+            obj = object_of(e)
+            if built_with_pch(e) or (obj and not os.path.exists(os.path.join(build, obj))):
+                found[file] = (shown(file), file, args, "source", obj)
             else:
                 found[file] = (shown(file), file, args, "built", None)
     return sorted(found.values())

@@ -85,6 +85,19 @@ protected:
             dati.post();
         });
         Copia(QStringLiteral("Bloccante.QVN"), CaldaiaEsempioAlCento);
+        // the sample with its boiler a tenth of the power its house asks, completed for a certificate
+        Copia(QStringLiteral("Sottodimensionato.QVN"), [](Pratica &p) {
+            CompletaAttestatoConCodice(p);
+            db::Table &g = p.DBISAMTableGENERATORE;
+            g.first();
+            g.edit();
+            g.field(QStringLiteral("POTENZANOMINALE")).setDouble(0.27);
+            g.post();
+            db::Table &dati = p.DBISAMTableDATI;
+            dati.edit();
+            dati.field(QStringLiteral("RESISTENZAELETTRICA")).setBool(false);
+            dati.post();
+        });
         for (const ValoreGuasto &v : kValoriGuasti)
             Copia(QLatin1String(v.documento), [&v](Pratica &p) {
                 db::Database::openFolder(p.cArchivioPath)->exec(QString::fromUtf8(v.sql));
@@ -143,6 +156,29 @@ TEST_F(StrumentiCalcolo, TheCalculationToolRefusesWhatTheWindowRefuses)
 
     EXPECT_EQ(Esegui(qEnvironmentVariable("QV_STRUMENTO_CALCOLO"), {}).codice, kUscitaUso);
     EXPECT_EQ(Esegui(qEnvironmentVariable("QV_STRUMENTO_CALCOLO"), {file("Nessuno.QVN"), archivi()}).codice, kUscitaErrore);
+}
+
+// Heat the plant's generators cannot give stops every tool as any other blocking error: no
+// index, no certificate, no file, exit code 4, the plant and the heat named.
+TEST_F(StrumentiCalcolo, AnUndersizedGeneratorStopsEveryTool)
+{
+    const QString pdf = file("sottodimensionato.pdf"), xml = file("sottodimensionato.xml");
+    const Esecuzione esecuzioni[] = {
+        Esegui(qEnvironmentVariable("QV_STRUMENTO_CALCOLO"), {file("Sottodimensionato.QVN"), archivi()}),
+        Esegui(qEnvironmentVariable("QV_STRUMENTO_APE"), {file("Sottodimensionato.QVN"), pdf, archivi()}),
+        Esegui(qEnvironmentVariable("QV_STRUMENTO_ESPORTA"),
+               {file("Sottodimensionato.QVN"), xml, archivi(), QStringLiteral("--formato"), QStringLiteral("5")}),
+    };
+    for (const Esecuzione &e : esecuzioni) {
+        EXPECT_EQ(e.codice, kUscitaBloccante) << e.errori.toStdString();
+        EXPECT_TRUE(e.errori.contains(QStringLiteral("L'impianto [Impianto di riscaldamento e ACS]: i generatori non "
+                                                     "forniscono tutto il calore richiesto, calore non fornito")))
+            << e.errori.toStdString();
+        EXPECT_TRUE(e.errori.contains(QStringLiteral("[Caldaia murale a condensazione]"))) << e.errori.toStdString();
+        EXPECT_FALSE(e.uscita.contains(QStringLiteral("EPgl"))) << e.uscita.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_FALSE(QFileInfo::exists(xml));
 }
 
 TEST_F(StrumentiCalcolo, TheCertificateToolPrintsNothingWhereTheWindowPrintsNothing)

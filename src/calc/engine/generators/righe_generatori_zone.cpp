@@ -4,6 +4,10 @@
 #include "calc/engine/pass/stato_calcolo.h"
 #include "calc/routines/results/risultati_mensili.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 enum class Servizio { Riscaldamento, Acs, Cogenerazione };
@@ -51,6 +55,11 @@ constexpr Quantita kQuantita[] = {
      false, Z | ZP},
 };
 
+struct Valore {
+    const Quantita *q;
+    Mensili mesi{};
+};
+
 // Heat at the generation output, months and year: of the plant or of one zone in it.
 struct Peso {
     Mensili mesi{};
@@ -65,67 +74,12 @@ Peso LeggiPeso(StatoCalcolo &s, int ordine, qint64 idEdificio, qint64 impianto)
     return p;
 }
 
-} // namespace
-
-double QuotaZonaGeneratore(double g, double zonaMese, double impiantoMese, double zona, double impianto, bool ripiego)
+// The quantities shared among the plant's zones by their heat at the generation output and
+// added to the rows of the zones, of the zones in the plant and of the plant.
+void ScriviQuoteZone(StatoCalcolo &s, const std::vector<Valore> &valori)
 {
-    if (impiantoMese > 0)
-        return g * zonaMese / impiantoMese;
-    if (ripiego && impianto > 0 && g > 0)
-        return g * zona / impianto;
-    return 0;
-}
-
-void SommaRigheGeneratoriImpianto(StatoCalcolo &s)
-{
-    db::Table &g = *s.TabGeneratori;
     db::Table &links = s.TabImpiantiPerZona;
     const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
-    const qint64 chiave = -10 * g.field(QStringLiteral("IDUNICO")).asInteger();
-    const QString tipo = g.field(QStringLiteral("TIPOGENERATORE")).asString();
-    const bool solare = tipo.toUpper() == QLatin1String("SOLARE TERMICO");
-    const double fcEpr = g.field(QStringLiteral("FC_EPR")).asDouble();
-    const bool rinnovabile = fcEpr > 0 || (fcEpr == 0 && s.FpEleRen > 0 && !s.ProduzioneLocale);
-
-    const auto applicabile = [&](const Quantita &q) {
-        if (q.servizio == H && !g.field(QStringLiteral("SERVIZIO_RSC")).asBool())
-            return false;
-        if (q.servizio == W && !g.field(QStringLiteral("SERVIZIO_ACS")).asBool())
-            return false;
-        switch (q.condizione) {
-        case Condizione::Sempre: return true;
-        case Condizione::Rinnovabile: return rinnovabile && !s.RiferimentoStandard;
-        case Condizione::PompaCalore: return tipo == QLatin1String("POMPA DI CALORE");
-        case Condizione::Cogeneratore: return tipo == QLatin1String("COGENERATORE");
-        }
-        return false;
-    };
-
-    // The generator's quantities, read once; a solar collector's primary energy is that of its
-    // auxiliaries' electricity.
-    struct Valore {
-        const Quantita *q;
-        Mensili mesi{};
-    };
-    std::vector<Valore> valori;
-    for (const Quantita &q : kQuantita) {
-        if (!applicabile(q))
-            continue;
-        Valore v{&q};
-        if (solare && q.ordineSolare != 0) {
-            LeggiRigaRisultatiMensili(*s.RisultatiH, s.SuffissoCampi, q.ordineSolare, v.mesi, chiave, false, false,
-                                      impianto);
-            const double f = (q.fattoreSolare & 1 ? s.FpEleNren : 0) + (q.fattoreSolare & 2 ? s.FpEleRen : 0);
-            for (double &m : v.mesi)
-                m *= f;
-        } else {
-            LeggiRigaRisultatiMensili(*s.RisultatiH, s.SuffissoCampi, q.ordine, v.mesi, chiave, false, false, impianto);
-        }
-        valori.push_back(v);
-    }
-    if (valori.empty())
-        return;
-
     const Peso PH = LeggiPeso(s, 18, -2, impianto), PW = LeggiPeso(s, 22, -2, impianto);
     for (links.first(); !links.eof(); links.next()) {
         const qint64 zona = links.field(QStringLiteral("IDZONA")).asInteger();
@@ -167,4 +121,90 @@ void SommaRigheGeneratoriImpianto(StatoCalcolo &s)
                 scrivi(-2, impianto, mesiCogenerazione);
         }
     }
+}
+
+} // namespace
+
+double QuotaZonaGeneratore(double g, double zonaMese, double impiantoMese, double zona, double impianto, bool ripiego)
+{
+    if (impiantoMese > 0)
+        return g * zonaMese / impiantoMese;
+    if (ripiego && impianto > 0 && g > 0)
+        return g * zona / impianto;
+    return 0;
+}
+
+void SommaRigheGeneratoriImpianto(StatoCalcolo &s)
+{
+    db::Table &g = *s.TabGeneratori;
+    db::Table &links = s.TabImpiantiPerZona;
+    const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
+    const qint64 chiave = -10 * g.field(QStringLiteral("IDUNICO")).asInteger();
+    const QString tipo = g.field(QStringLiteral("TIPOGENERATORE")).asString();
+    const bool solare = tipo.toUpper() == QLatin1String("SOLARE TERMICO");
+    const double fcEpr = g.field(QStringLiteral("FC_EPR")).asDouble();
+    const bool rinnovabile = fcEpr > 0 || (fcEpr == 0 && s.FpEleRen > 0 && !s.ProduzioneLocale);
+
+    const auto applicabile = [&](const Quantita &q) {
+        if (q.servizio == H && !g.field(QStringLiteral("SERVIZIO_RSC")).asBool())
+            return false;
+        if (q.servizio == W && !g.field(QStringLiteral("SERVIZIO_ACS")).asBool())
+            return false;
+        switch (q.condizione) {
+        case Condizione::Sempre: return true;
+        case Condizione::Rinnovabile: return rinnovabile && !s.RiferimentoStandard;
+        case Condizione::PompaCalore: return tipo == QLatin1String("POMPA DI CALORE");
+        case Condizione::Cogeneratore: return tipo == QLatin1String("COGENERATORE");
+        }
+        return false;
+    };
+
+    // The generator's quantities, read once; a solar collector's primary energy is that of its
+    // auxiliaries' electricity.
+    std::vector<Valore> valori;
+    for (const Quantita &q : kQuantita) {
+        if (!applicabile(q))
+            continue;
+        Valore v{&q};
+        if (solare && q.ordineSolare != 0) {
+            LeggiRigaRisultatiMensili(*s.RisultatiH, s.SuffissoCampi, q.ordineSolare, v.mesi, chiave, false, false,
+                                      impianto);
+            const double f = (q.fattoreSolare & 1 ? s.FpEleNren : 0) + (q.fattoreSolare & 2 ? s.FpEleRen : 0);
+            for (double &m : v.mesi)
+                m *= f;
+        } else {
+            LeggiRigaRisultatiMensili(*s.RisultatiH, s.SuffissoCampi, q.ordine, v.mesi, chiave, false, false, impianto);
+        }
+        valori.push_back(v);
+    }
+    if (valori.empty())
+        return;
+
+    ScriviQuoteZone(s, valori);
+}
+
+void SommaIntegrazioneElettricaZone(StatoCalcolo &s, bool acs, const Mensili &calore)
+{
+    const bool rinnovabile = s.FpEleRen > 0 && !s.RiferimentoStandard;
+    const struct {
+        int ordine;
+        double fattore;
+    } righe[] = {{acs ? 28 : 27, 1.0},
+                 {acs ? 24 : 21, s.FpEleNren},
+                 {acs ? 281 : 280, rinnovabile ? s.FpEleRen : 0.0},
+                 {acs ? 30 : 29, s.FpEleNren + (rinnovabile ? s.FpEleRen : 0.0)}};
+    std::vector<Valore> valori;
+    for (const auto &r : righe) {
+        if (!(r.fattore > 0))
+            continue;
+        const auto q = std::find_if(std::begin(kQuantita), std::end(kQuantita),
+                                    [&](const Quantita &k) { return k.ordine == r.ordine; });
+        if (q == std::end(kQuantita))
+            continue;
+        Valore v{&*q};
+        for (int m = 0; m < 12; ++m)
+            v.mesi[m] = calore[m] * r.fattore;
+        valori.push_back(v);
+    }
+    ScriviQuoteZone(s, valori);
 }

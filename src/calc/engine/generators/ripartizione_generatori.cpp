@@ -2,6 +2,7 @@
 
 #include "calc/engine/pass/filtro_temporaneo.h"
 #include "calc/engine/generators/generatore_corrente.h"
+#include "calc/engine/generators/fabbisogno_non_coperto.h"
 #include "calc/engine/plants/distribuzione_impianto.h"
 #include "calc/engine/results/righe_risultati.h"
 #include "calc/engine/pass/stato_calcolo.h"
@@ -44,11 +45,65 @@ void LeggiFabbisogniImpianto(StatoCalcolo &s, qint64 impianto, bool acsLocale, M
         *uscitaAcs = s.FabbisogniDaRipartireAcs;
 }
 
+// Whether the split left nothing a generator of the service could have taken.
+bool Coperto(const StatoCalcolo &s, const UltimiGeneratori &ultimi)
+{
+    for (int m = 0; m < 12; ++m)
+        if ((ultimi.rsc > 0 && s.FabbisogniDaRipartireRsc[m] > kScopertoTrascurabileMJ)
+            || (ultimi.acs > 0 && s.FabbisogniDaRipartireAcs[m] > kScopertoTrascurabileMJ))
+            return false;
+    return true;
+}
+
 int Ripartisci(StatoCalcolo &s, bool acsLocale)
 {
     GiorniRidotti ridotti(s);
-    return RipartisciFabbisognoPerPotenza(s.pratica, s.MesiH, s.GiorniMeseH, s.GiorniH, s.FabbisogniDaRipartireRsc,
-                                          s.FabbisogniDaRipartireAcs, *s.TabGeneratori, s.TabPesiMese, acsLocale);
+    const Mensili rsc = s.FabbisogniDaRipartireRsc, acs = s.FabbisogniDaRipartireAcs;
+    const auto dividi = [&](double scala) {
+        s.FabbisogniDaRipartireRsc = rsc;
+        s.FabbisogniDaRipartireAcs = acs;
+        return RipartisciFabbisognoPerPotenza(s.pratica, s.MesiH, s.GiorniMeseH, s.GiorniH, s.FabbisogniDaRipartireRsc,
+                                              s.FabbisogniDaRipartireAcs, *s.TabGeneratori, s.TabPesiMese, acsLocale,
+                                              scala);
+    };
+    int raggiunti = dividi(1);
+    if (s.SuffissoCampi.isEmpty())
+        return raggiunti;
+    // A reference building's generators cover its need whatever the real ones' power: where
+    // these fall short, their powers grow together, in their own proportions, to the least that
+    // covers it, so a smaller real generator never changes the reference building.
+    const UltimiGeneratori ultimi = UltimiGeneratoriServizio(*s.TabGeneratori, acsLocale);
+    if (!Coperto(s, ultimi)) {
+        constexpr double kScalaMassima = 1e9;
+        double basso = 1, alto = 2;
+        while (alto <= kScalaMassima && (dividi(alto), !Coperto(s, ultimi))) {
+            basso = alto;
+            alto *= 2;
+        }
+        if (alto <= kScalaMassima) {
+            for (int passo = 0; passo < 48 && alto - basso > 1e-9 * alto; ++passo) {
+                const double medio = (basso + alto) / 2;
+                dividi(medio);
+                (Coperto(s, ultimi) ? alto : basso) = medio;
+            }
+            raggiunti = dividi(alto);
+        } else {
+            raggiunti = dividi(1);  // a month without days of service: no power covers it
+        }
+    }
+    // What no power covers goes to the last generator of the service.
+    AffidaScopertoUltimoGeneratore(*s.TabGeneratori, s.TabPesiMese, acsLocale, s.FabbisogniDaRipartireRsc,
+                                   s.FabbisogniDaRipartireAcs);
+    return raggiunti;
+}
+
+// What the last split left: the plant's uncovered heat.
+void RegistraScoperto(StatoCalcolo &s)
+{
+    s.QResistenzaRsc = s.FabbisogniDaRipartireRsc;
+    s.QResistenzaAcs = s.FabbisogniDaRipartireAcs;
+    s.EnergiaResistenzaRsc = std::accumulate(s.QResistenzaRsc.begin(), s.QResistenzaRsc.end(), 0.0);
+    s.EnergiaResistenzaAcs = std::accumulate(s.QResistenzaAcs.begin(), s.QResistenzaAcs.end(), 0.0);
 }
 
 // The rows of a code of the plant (the plant's own, −2, and its zones'), as they stood before
@@ -221,7 +276,7 @@ double LeggiFabbisognoPesiMese(db::Table &pesi, int idGeneratore, int mese, int 
 
 int RipartisciFabbisognoPerPotenza(Pratica &pratica, const NomiMesi &mesi, const GiorniMensili &giorniAcs,
                                    const GiorniMensili &giorniRsc, Mensili &fabbisognoRsc, Mensili &fabbisognoAcs,
-                                   db::Table &generatori, db::Table &pesi, bool acsLocale)
+                                   db::Table &generatori, db::Table &pesi, bool acsLocale, double scala)
 {
     pesi.close();
     pesi.database()->emptyTable(pesi.tableName());
@@ -271,7 +326,8 @@ int RipartisciFabbisognoPerPotenza(Pratica &pratica, const NomiMesi &mesi, const
     bool ancora = true;
     while (ancora && k <= n) {
         const Generatore &g = elenco[k - 1];
-        if (g.potenza > 0) {
+        const double potenza = g.potenza * scala;
+        if (potenza > 0) {
             ancora = false;
             const bool rsc = g.codice == 1 || g.codice == 3, acs = g.codice == 2 || g.codice == 3;
             for (int m = 0; m < 12; ++m) {
@@ -289,8 +345,8 @@ int RipartisciFabbisognoPerPotenza(Pratica &pratica, const NomiMesi &mesi, const
                                               int(g.id), QStringLiteral("13"));
                     } else {
                         const double ore = 24.0 * giorni;
-                        const double fc = S / ore / (3.6 * g.potenza);
-                        const double e = ore * g.potenza * 3.6;
+                        const double fc = S / ore / (3.6 * potenza);
+                        const double e = ore * potenza * 3.6;
                         if (fc >= 1) {
                             if (g.codice == 1) {
                                 fabbisognoRsc[m] -= e * kh;
@@ -338,17 +394,6 @@ void RipartisciFabbisogniGeneratori(StatoCalcolo &s)
     LeggiFabbisogniImpianto(s, impianto, acsLocale, &uscitaRsc, &s.Zona.QWgnOut);
     s.GeneratoriRaggiunti = Ripartisci(s, acsLocale);
 
-    // 3: what no generator covers.
-    s.QResistenzaRsc = Mensili{};
-    s.QResistenzaAcs = Mensili{};
-    s.EnergiaResistenzaRsc = s.EnergiaResistenzaAcs = 0;
-    for (int m = 0; m < 12; ++m) {
-        s.QResistenzaRsc[m] += s.FabbisogniDaRipartireRsc[m];
-        s.EnergiaResistenzaRsc += s.FabbisogniDaRipartireRsc[m];
-        s.QResistenzaAcs[m] += s.FabbisogniDaRipartireAcs[m];
-        s.EnergiaResistenzaAcs += s.FabbisogniDaRipartireAcs[m];
-    }
-
     // 4: the generators' own circuits, and the split again until the generators reached stay
     // the same (bounded, should two counts take turns).
     const RigheOriginali righeRsc = LeggiRigheOriginali(s, kOrdineUscitaRsc, impianto);
@@ -384,7 +429,27 @@ void RipartisciFabbisogniGeneratori(StatoCalcolo &s)
         s.RipetiRipartizione = raggiunti != s.GeneratoriRaggiunti;
         s.GeneratoriRaggiunti = raggiunti;
     }
+    // 3, after the circuits: what no generator covers, their losses included.
+    RegistraScoperto(s);
 }
+
+namespace {
+
+// Whether the plant's generator at `indice` (1-based, in the plant's order) serves the service.
+bool ServeServizio(db::Table &generatori, qint64 impianto, int servizio, int indice)
+{
+    db::Table t(generatori.database(), generatori.tableName());
+    t.setFilter(QStringLiteral("IDIMPIANTO=%1").arg(impianto));
+    t.setFiltered(true);
+    t.open();
+    int k = 1;
+    for (t.first(); !t.eof() && k < indice; t.next())
+        ++k;
+    return !t.eof() && k == indice
+        && t.field(servizio == 1 ? QStringLiteral("SERVIZIO_RSC") : QStringLiteral("SERVIZIO_ACS")).asBool();
+}
+
+} // namespace
 
 int ContaGeneratoriSuccessivi(db::Table &generatori, qint64 impianto, int servizio, qint64 generatore)
 {
@@ -406,24 +471,31 @@ int ContaGeneratoriSuccessivi(db::Table &generatori, qint64 impianto, int serviz
 
 void CediFabbisognoNonCopertoPdc(StatoCalcolo &s)
 {
-    if (s.RiferimentoStandard || !ETipo(s, tipo_generatore::kPompaCalore))
+    // A reference building's heat pump gives its whole share at the reference efficiency: none
+    // is left to hand over.
+    if (!s.SuffissoCampi.isEmpty() || !ETipo(s, tipo_generatore::kPompaCalore))
         return;
     const qint64 impianto = ImpiantoCorrente(s);
     const qint64 chiave = ChiaveGeneratore(s);
-    const int generatori = s.TabGeneratori->recordCount();
-    for (int m = 0; m < 12; ++m) {
-        for (int servizio : {1, 2}) {
+    for (int servizio : {1, 2}) {
+        // The next generator of the service takes the heat on top of its own share; without one
+        // the heat is the plant's uncovered heat.
+        const int dopo = ContaGeneratoriSuccessivi(*s.TabGeneratori, impianto, servizio, chiave);
+        const bool serve = dopo > 0 && ServeServizio(*s.TabGeneratori, impianto, servizio, s.IndiceGeneratore + dopo);
+        const int t = s.IndiceGeneratore + dopo;
+        for (int m = 0; m < 12; ++m) {
             const double u = servizio == 1 ? s.QHNonCopertoPdc[m] : s.QWNonCopertoPdc[m];
             if (!(u > 0))
                 continue;
-            const int t = s.IndiceGeneratore + ContaGeneratoriSuccessivi(*s.TabGeneratori, impianto, servizio, chiave);
-            if (s.TabPesiMese.locate(QStringLiteral("IDGENERATORE;MESE;IDSERVIZIO"), QVariantList{t, m + 1, servizio})) {
+            if (!serve) {
+                (servizio == 1 ? s.QResistenzaRsc : s.QResistenzaAcs)[m] += u;
+                (servizio == 1 ? s.EnergiaResistenzaRsc : s.EnergiaResistenzaAcs) += u;
+            } else if (s.TabPesiMese.locate(QStringLiteral("IDGENERATORE;MESE;IDSERVIZIO"),
+                                            QVariantList{t, m + 1, servizio})) {
                 s.TabPesiMese.edit();
-                s.TabPesiMese.field(QStringLiteral("FABBRESIDUO")).setDouble(u);
+                s.TabPesiMese.field(QStringLiteral("FABBRESIDUO"))
+                    .setDouble(s.TabPesiMese.field(QStringLiteral("FABBRESIDUO")).asDouble() + u);
                 s.TabPesiMese.post();
-            } else if (servizio == 2 && generatori < s.IndiceGeneratore + 1) {
-                s.QResistenzaAcs[m] += u;
-                s.EnergiaResistenzaAcs += u;
             } else {
                 AggiungiRigaPesiMese(s.TabPesiMese, 1, t, servizio, m + 1, 0, u);
             }

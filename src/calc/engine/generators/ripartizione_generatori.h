@@ -21,10 +21,11 @@ void RipartisciFabbisogniGeneratori(StatoCalcolo &s);
 // none covers. `giorniAcs` are the days of a generator with hot water, `giorniRsc` those of a
 // heating-only one. A generator without power is listed ("01") and skipped; a month with need
 // but no days of service is listed and left to the next generator. Returns the index of the
-// last generator reached (0 without generators).
+// last generator reached (0 without generators). `scala` multiplies every generator's power
+// (a reference building's generators sized for its need).
 int RipartisciFabbisognoPerPotenza(Pratica &pratica, const NomiMesi &mesi, const GiorniMensili &giorniAcs,
                                    const GiorniMensili &giorniRsc, Mensili &fabbisognoRsc, Mensili &fabbisognoAcs,
-                                   db::Table &generatori, db::Table &pesi, bool acsLocale);
+                                   db::Table &generatori, db::Table &pesi, bool acsLocale, double scala = 1);
 
 void AggiungiRigaPesiMese(db::Table &pesi, int idZona, int idGeneratore, int idServizio, int mese, double valore,
                           double fabbisogno);
@@ -35,6 +36,7 @@ double LeggiFabbisognoPesiMese(db::Table &pesi, int idGeneratore, int mese, int 
 // (1 heating, else hot water); all those after it when none does.
 int ContaGeneratoriSuccessivi(db::Table &generatori, qint64 impianto, int servizio, qint64 generatore);
 
-// After a heat pump's steps: the heat it left uncovered goes to the next generator of the
-// service (the last of the plant when none serves it).
+// After a heat pump's steps in the real building: the heat it left uncovered goes to the next
+// generator of the service, on top of that one's share; without one it is the plant's uncovered
+// heat.
 void CediFabbisognoNonCopertoPdc(StatoCalcolo &s);

@@ -1,5 +1,7 @@
 #include "calc/engine/plants/generazione_impianto.h"
 
+#include "calc/engine/generators/fabbisogno_non_coperto.h"
+
 #include "calc/engine/generators/ausiliari_generatore.h"
 #include "calc/engine/generators/consumi_generatore.h"
 #include "calc/engine/generators/energia_primaria_generatore.h"
@@ -103,4 +105,6 @@ void CalcolaGeneratoriImpianto(StatoCalcolo &s)
         // Solar and photovoltaic generators too bring their rows into the totals.
         Esegui(s, ChiaveGeneratore(s), [&] { SommaRigheGeneratoriImpianto(s); });
     }
+    // What the generators could not give, heat pumps' handovers included.
+    Esegui(s, impianto, [&] { SegnalaFabbisognoNonCoperto(s); });
 }

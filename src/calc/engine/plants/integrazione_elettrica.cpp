@@ -1,5 +1,6 @@
 #include "calc/engine/plants/integrazione_elettrica.h"
 
+#include "calc/engine/generators/righe_generatori_zone.h"
 #include "calc/engine/pass/accesso_righe.h"
 #include "calc/engine/pass/stato_calcolo.h"
 
@@ -26,10 +27,16 @@ void ScriviIntegrazioneElettricaImpianto(StatoCalcolo &s)
     if (!s.TabDATI->field(QStringLiteral("RESISTENZAELETTRICA")).asBool())
         return;
     const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
-    if (s.EnergiaResistenzaRsc > 0)
+    // The resistance's electricity counts in the plant's input energy and primary energy as a
+    // generator's would: a plant short of power is never better than one that covers its need.
+    if (s.EnergiaResistenzaRsc > 0) {
         ScriviRigaIntegrazioneElettrica(*s.RisultatiH, 1, s.NumMesiH, impianto, s.SuffissoCampi,
                                         s.EnergiaResistenzaRsc, s.FpEleNren, s.QResistenzaRsc, s.MesiH);
-    if (s.EnergiaResistenzaAcs > 0)
+        SommaIntegrazioneElettricaZone(s, false, s.QResistenzaRsc);
+    }
+    if (s.EnergiaResistenzaAcs > 0) {
         ScriviRigaIntegrazioneElettrica(*s.RisultatiH, 2, s.NumMesiH, impianto, s.SuffissoCampi,
                                         s.EnergiaResistenzaAcs, s.FpEleNren, s.QResistenzaAcs, s.MesiH);
+        SommaIntegrazioneElettricaZone(s, true, s.QResistenzaAcs);
+    }
 }

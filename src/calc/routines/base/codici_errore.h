@@ -18,6 +18,9 @@ inline constexpr char kCodiceInformazione[] = "00";
 inline constexpr char kCodiceRiferimentoMancanteH[] = "14";
 inline constexpr char kCodiceRiferimentoMancanteC[] = "15";
 inline constexpr char kCodiceRiferimentoMancanteW[] = "16";
+// Heat a plant's generators cannot give, without the electric-resistance integration: the
+// figures would leave it out, so nothing stands on them.
+inline constexpr char kCodiceErroreFabbisognoNonCoperto[] = "17";
 
 // The code of a missing reference efficiency of the service (1 H, 2 C, 3 W).
 inline QString CodiceRiferimentoMancante(int servizio)

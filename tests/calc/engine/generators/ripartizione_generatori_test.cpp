@@ -200,10 +200,16 @@ TEST_F(Ripartizione, CaloreNonCopertoDallaPompaDiCalore)
         int servizio;
         double quotaPrima;  // the boiler's January share before the handover; 0 for none
         double attesoCaldaia, attesoResistenza;
+        const char *suffisso = "";
     } casi[] = {
-        {"alla caldaia che segue, al posto della sua quota", true, 1, 300, 500, 0},
+        // the boiler gives its own share and what the heat pump left: neither is lost
+        {"alla caldaia che segue, oltre la sua quota", true, 1, 300, 800, 0},
         {"alla caldaia che segue, senza quota", true, 1, 0, 500, 0},
         {"acqua calda dall'ultima pompa di calore alla resistenza", false, 2, 0, 0, 500},
+        {"riscaldamento dall'ultima pompa di calore alla resistenza", false, 1, 0, 0, 500},
+        // the reference building's heat pump gives its whole share at the reference efficiency
+        {"nulla nel passaggio di riferimento", true, 1, 300, 300, 0, "_2021"},
+        {"nulla alla resistenza nel passaggio di riferimento", false, 2, 0, 0, 0, "_2021"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -212,20 +218,23 @@ TEST_F(Ripartizione, CaloreNonCopertoDallaPompaDiCalore)
         stato->TabPesiMese.close();
         db::Database::memory()->emptyTable(kPesi);
         stato->TabPesiMese.open();
-        stato->QResistenzaAcs = Mensili{};
-        stato->EnergiaResistenzaAcs = 0;
+        stato->QResistenzaAcs = stato->QResistenzaRsc = Mensili{};
+        stato->EnergiaResistenzaAcs = stato->EnergiaResistenzaRsc = 0;
         if (c.caldaiaDopo)
             Generatore("CALDAIA A GAS A CONDENSAZIONE", {{"SERVIZIO_RSC", true}, {"SERVIZIO_ACS", true}}, 2);
         if (c.quotaPrima > 0)
             AggiungiRigaPesiMese(stato->TabPesiMese, 1, 2, c.servizio, 1, 1, c.quotaPrima);
         Generatore("POMPA DI CALORE", {{"SERVIZIO_RSC", true}, {"SERVIZIO_ACS", true}}, 1);
         stato->IndiceGeneratore = 1;
+        stato->SuffissoCampi = QLatin1String(c.suffisso);
         stato->QHNonCopertoPdc = c.servizio == 1 ? Mese(0, 500) : Mensili{};
         stato->QWNonCopertoPdc = c.servizio == 2 ? Mese(0, 500) : Mensili{};
         CediFabbisognoNonCopertoPdc(*stato);
         EXPECT_NEAR(LeggiFabbisognoPesiMese(stato->TabPesiMese, 2, 1, c.servizio), c.attesoCaldaia, 1e-9);
-        EXPECT_NEAR(stato->QResistenzaAcs[0], c.attesoResistenza, 1e-9);
-        EXPECT_NEAR(stato->EnergiaResistenzaAcs, c.attesoResistenza, 1e-9);
+        const Mensili &resistenza = c.servizio == 1 ? stato->QResistenzaRsc : stato->QResistenzaAcs;
+        EXPECT_NEAR(resistenza[0], c.attesoResistenza, 1e-9);
+        EXPECT_NEAR(c.servizio == 1 ? stato->EnergiaResistenzaRsc : stato->EnergiaResistenzaAcs, c.attesoResistenza,
+                    1e-9);
     }
 }
 
