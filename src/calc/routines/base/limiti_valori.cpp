@@ -56,10 +56,13 @@ bool RendimentoGenerazioneLetto(const CampoRiga &r)
     return Biomassa(r) ? metodo != 3 : metodo != 3 && metodo != 4;
 }
 bool RendimentoAcsLetto(const CampoRiga &r) { return ACombustione(r) && Vero(r, "SERVIZIO_ACS"); }
+// A generator whose nominal power is the heat it can give: not an absent plant, and not the solar
+// fields, which are sized by their area.
 bool GeneratoreConServizio(const CampoRiga &r)
 {
-    return (Vero(r, "SERVIZIO_RSC") || Vero(r, "SERVIZIO_ACS"))
-           && Testo(r, "TIPOGENERATORE") != QLatin1String("IMPIANTO RISCALDAMENTO ASSENTE");
+    static const QStringList senzaPotenza = {QStringLiteral("IMPIANTO RISCALDAMENTO ASSENTE"),
+                                             QStringLiteral("SOLARE TERMICO"), QStringLiteral("FOTOVOLTAICO")};
+    return (Vero(r, "SERVIZIO_RSC") || Vero(r, "SERVIZIO_ACS")) && !senzaPotenza.contains(Testo(r, "TIPOGENERATORE"));
 }
 bool Raffrescamento(const CampoRiga &r) { return Vero(r, "SERVIZIO_RFC"); }
 bool EmissioneDichiarata(const CampoRiga &r) { return Intero(r, "METODO_ETAE") == 1; }
