@@ -243,7 +243,8 @@ TEST_F(StrumentiDocumento, MessagesThatMisledSayNowWhatHappened)
          },
          // the real building's value, by its label and its zone, before any pass runs
          esatto(QStringLiteral("Impossibile eseguire i calcoli: il documento contiene valori che non sono numeri in campi "
-                               "numerici (un documento modificato fuori dal programma o di una versione precedente). "
+                               "numerici, o né sì né no in campi sì/no (un documento modificato fuori dal programma o di "
+                               "una versione precedente). "
                                "Inserire il valore corretto in:\n- zona \"Abitazione\", \"Temperatura interna\" (pagina "
                                "della zona): \"inf\" non è un numero finito\n"))
              + QStringLiteral("$")},

@@ -19,7 +19,6 @@
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "calc/verification/riepilogo_prestazione.h"
-#include "calc/verification/righe_verifica_legge.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
@@ -40,15 +39,6 @@ namespace {
 
 void Errore(const QString &testo) { std::fprintf(stderr, "%s\n", testo.toLocal8Bit().constData()); }
 
-void ElencaErrori(Pratica &pratica)
-{
-    db::Table &errori = pratica.DBISAMTableERRORI;
-    if (errori.active())
-        for (errori.first(); !errori.eof(); errori.next())
-            Errore(QStringLiteral("[%1] %2").arg(errori.field(QStringLiteral("CODICERRORE")).asString(),
-                                                 errori.field(QStringLiteral("DESCRIZIONE")).asString()));
-}
-
 bool ConRiferimento2021(Pratica &pratica)
 {
     for (const PassaggioCalcolo &p : PianificaPassaggiCalcolo(pratica.DBISAMTableDATI, {}))
@@ -59,11 +49,6 @@ bool ConRiferimento2021(Pratica &pratica)
 
 int EsportaUNI10200(Pratica &pratica, const QString &file)
 {
-    if (VerificheConErroriBloccanti(pratica)) {
-        Errore(QStringLiteral("Sono stati trovati errori bloccanti per il calcolo:"));
-        ElencaErrori(pratica);
-        return 1;
-    }
     QString motivi;
     if (!ScriviXMLUNI10200(pratica, false, motivi, file)) {
         Errore(QStringLiteral("Attenzione non è stato possibile creare il file di esportazione in quanto:\n") + motivi);
@@ -121,10 +106,16 @@ int Esegui(const QString &documento, const QString &uscita, const QString &file)
     FinestraSenzaVideo finestra;
     if (const EsitoCalcoloPratica esito = EseguiCalcoloPratica(pratica, finestra); !esito) {
         Errore(esito.messaggio);
-        return 1;
+        return kUscitaRifiutato;
     }
     FinestraVerificheSenzaVideo verifiche;
     EseguiVerificheLegge(pratica, verifiche, false, false);
+    // no workbook nor file over figures that blocking errors leave wrong, as every export
+    if (const QStringList bloccanti = ErroriBloccantiPratica(pratica); !bloccanti.isEmpty()) {
+        Errore(QStringLiteral("Esportazione non eseguita: il calcolo ha errori bloccanti da correggere.\n")
+               + bloccanti.join(QLatin1Char('\n')));
+        return kUscitaBloccante;
+    }
     const int esito = tipo == 0 ? EsportaUNI10200(pratica, file) : EsportaXLS(pratica, tipo, file);
     if (esito == 0)
         std::printf("%s\n", QFileInfo(file).absoluteFilePath().toUtf8().constData());

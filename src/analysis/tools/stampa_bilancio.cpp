@@ -2,7 +2,7 @@
 // its energy balance report to the PDF file named, as "Stampa bilancio energetico e consumi"
 // does ("Riepilogo edificio", or with --zone "Dettaglio zone"); for batch use and tests.
 // Nothing is written back into the document. A document the window would not print (no
-// municipality, a calculation that cannot run) is refused with the window's message.
+// municipality, a calculation that cannot run, blocking errors) is refused with the window's message.
 //   analysis_stampa_bilancio <documento .QVN> <file .pdf> [--zone] [cartella radice degli archivi]
 // Without the archive root the archives are those of the program settings.
 
@@ -10,6 +10,7 @@
 #include "analysis/reports/stampa_bilancio_energetico.h"
 #include "archives/generators/servizi_calcolo_archivi.h"
 #include "calc/engine/pass/uscita_strumenti.h"
+#include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
 #include "platform/db/error.h"
@@ -47,7 +48,13 @@ int Esegui(const QString &documento, const QString &pdf, bool zone)
     pratica.ApriTutto();
     if (const QString errore = CalcolaPraticaSenzaVideo(pratica); !errore.isEmpty()) {
         Errore(errore);
-        return 1;
+        return kUscitaRifiutato;
+    }
+    // no print over figures that blocking errors leave wrong, as the window's command
+    if (const QStringList bloccanti = ErroriBloccantiPratica(pratica); !bloccanti.isEmpty()) {
+        Errore(QStringLiteral("Stampa non eseguita: il calcolo ha errori bloccanti da correggere.\n")
+               + bloccanti.join(QLatin1Char('\n')));
+        return kUscitaBloccante;
     }
     // as the window's command does before it hands the project to the print
     FinestraBilancioSenzaVideo senzaVideo;

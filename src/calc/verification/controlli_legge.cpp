@@ -1,5 +1,6 @@
 #include "calc/verification/controlli_legge.h"
 
+#include "calc/engine/pass/calcolo_pratica.h"
 #include "calc/routines/base/determina_regime_legislativo.h"
 #include "calc/routines/base/tabelle_archivio.h"
 #include "calc/verification/verifiche_legge_192.h"
@@ -61,4 +62,13 @@ QStringList MotiviVerificheImpossibili(Pratica &pratica)
         if (righe.field(QStringLiteral("ORDINE")).asInteger() > 2)
             motivi << righe.field(QStringLiteral("DESCRIZIONE")).asString();
     return motivi;
+}
+
+QStringList ErroriBloccantiPratica(Pratica &pratica)
+{
+    QStringList bloccanti = ErroriBloccantiCalcolo(pratica.DBISAMTableERRORI);
+    for (const QString &motivo : MotiviVerificheImpossibili(pratica))
+        if (bloccanti.filter(motivo).isEmpty())
+            bloccanti << motivo;
+    return bloccanti;
 }

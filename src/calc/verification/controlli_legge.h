@@ -21,6 +21,11 @@ void EseguiVerificheLegge(Pratica &pratica, FinestraVerifiche &finestra, bool om
 // "IMPOSSIBILE EFFETTUARE ...", in order; empty when the checks could be made.
 QStringList MotiviVerificheImpossibili(Pratica &pratica);
 
+// Every blocking error of the last calculation ("[08] ...") and every reason the last checks
+// could not be made that the errors do not already say: what stops the figures and every
+// export of them. Empty when nothing stops them.
+QStringList ErroriBloccantiPratica(Pratica &pratica);
+
 
 // The summer envelope limit EPe of the climate zone: column E1 for the residential categories,
 // ALTRI for the others; -1 when the archives lack it (no row for the zone, or an empty value),

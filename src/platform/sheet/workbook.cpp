@@ -9,7 +9,11 @@
 #include <xlsxwriter.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace sheet {
 
@@ -17,9 +21,61 @@ namespace {
 
 constexpr int kLunghezzaNome = 31;
 
+// The library writes its own lines in English on standard error where it fails (a full disk,
+// a file it cannot make) before it returns the code this layer says in Italian: while it
+// writes the file, what it would print goes nowhere.
+class ErroreStandardMuto {
+public:
+    ErroreStandardMuto()
+    {
+        std::fflush(stderr);
+        salvato_ = ::dup(STDERR_FILENO);
+        const int nulla = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (salvato_ >= 0 && nulla >= 0)
+            ::dup2(nulla, STDERR_FILENO);
+        if (nulla >= 0)
+            ::close(nulla);
+    }
+    ~ErroreStandardMuto()
+    {
+        std::fflush(stderr);
+        if (salvato_ >= 0) {
+            ::dup2(salvato_, STDERR_FILENO);
+            ::close(salvato_);
+        }
+    }
+    ErroreStandardMuto(const ErroreStandardMuto &) = delete;
+    ErroreStandardMuto &operator=(const ErroreStandardMuto &) = delete;
+
+private:
+    int salvato_ = -1;
+};
+
+// The library's reason in Italian (its own texts are English).
 QString Motivo(int error)
 {
-    return QString::fromUtf8(lxw_strerror(lxw_error(error)));
+    switch (lxw_error(error)) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return QStringLiteral("memoria esaurita");
+    case LXW_ERROR_CREATING_XLSX_FILE: return QStringLiteral("impossibile creare il file (permessi della cartella o disco)");
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE: return QStringLiteral("impossibile scrivere o leggere un file temporaneo");
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE: return QStringLiteral("impossibile comporre il file compresso (disco pieno o non scrivibile)");
+    case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE: return QStringLiteral("riga o colonna oltre i limiti del foglio");
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED: return QStringLiteral("testo più lungo di 32.767 caratteri");
+    case LXW_ERROR_32_STRING_LENGTH_EXCEEDED:
+    case LXW_ERROR_128_STRING_LENGTH_EXCEEDED:
+    case LXW_ERROR_255_STRING_LENGTH_EXCEEDED: return QStringLiteral("testo troppo lungo per questo elemento");
+    case LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED:
+    case LXW_ERROR_INVALID_SHEETNAME_CHARACTER:
+    case LXW_ERROR_SHEETNAME_START_END_APOSTROPHE:
+    case LXW_ERROR_SHEETNAME_ALREADY_USED: return QStringLiteral("nome di foglio non valido o già usato");
+    default: return QStringLiteral("errore %1 della libreria dei fogli di calcolo").arg(error);
+    }
 }
 
 uint8_t Allineamento(Align a)
@@ -66,7 +122,10 @@ struct Workbook::Impl {
 Workbook::Workbook(const QString &path) : impl_(std::make_unique<Impl>())
 {
     impl_->path = QFile::encodeName(path);
-    impl_->workbook = workbook_new(impl_->path.constData());
+    {
+        const ErroreStandardMuto muto;
+        impl_->workbook = workbook_new(impl_->path.constData());
+    }
     if (!impl_->workbook)
         throw Error(QStringLiteral("Impossibile creare la cartella di lavoro %1").arg(path));
 }
@@ -123,9 +182,13 @@ void Workbook::close()
         proprieta.created = time_t(impl_->created->toSecsSinceEpoch());
         workbook_set_properties(workbook, &proprieta);
     }
-    errno = 0;
-    const lxw_error esito = workbook_close(workbook);  // frees the workbook in any case
-    impl_->closeErrno = errno;
+    lxw_error esito;
+    {
+        const ErroreStandardMuto muto;
+        errno = 0;
+        esito = workbook_close(workbook);  // frees the workbook in any case
+        impl_->closeErrno = errno;
+    }
     if (esito != LXW_NO_ERROR)
         throw Error(QStringLiteral("Impossibile scrivere il file %1: %2")
                         .arg(QFile::decodeName(impl_->path), Motivo(esito)));

@@ -49,6 +49,12 @@ std::optional<QVariant> typedValue(const db::FieldDef &field, const QString &tex
     }
     if (rule.scale != 1)
         n /= rule.scale;
+    if (rule.range)
+        if (const QString why = rule.range(n); !why.isEmpty()) {
+            message = QStringLiteral("Il valore di \"%1\" deve essere %2: %3 non è ammesso")
+                          .arg(named(rule, field), why, t);
+            return std::nullopt;
+        }
     if (integral(field.type))
         return QVariant(qlonglong(std::llround(n)));
     return QVariant(n);

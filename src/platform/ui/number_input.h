@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace ui {
@@ -19,6 +20,10 @@ struct NumberRule {
     double scale = 1;          // shown = stored × scale
     int decimals = -1;         // of a scaled value; -1: those of the field
     bool positive = false;     // above zero: transmittances, thicknesses, densities
+    // The interval of the stored value where it depends on what the row holds (a fuel, a
+    // source temperature): empty when the value is taken, otherwise what it must be, as the
+    // message goes on ("maggiore di 0 e al più 111,11 (...)").
+    std::function<QString(double stored)> range;
 };
 
 // The value to write for `text` typed into a field of `type`: the number (divided by the

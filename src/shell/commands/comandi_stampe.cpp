@@ -222,7 +222,8 @@ void EsportaVENET(TPraticaForm &f)
 void StampaBilancio(TPraticaForm &f, bool dettaglioZone)
 {
     ControlliStampa c(f);
-    if (!c.Ricalcolo())
+    // figures that blocking errors leave wrong are printed by no command
+    if (!c.Ricalcolo() || !c.ErroriBloccanti())
         return;
     RiepilogaIndiciPrestazioneEnergetica(f.pratica, *f.risultati, -1);
     if (!Uscite().EseguiStampaBilancioEnergetico)
@@ -245,7 +246,7 @@ void EsportaXLS(TPraticaForm &f)
     } else if (calcoli) {
         tipo = r.cxBtnEDIFICIOREALE->isChecked() ? 2 : r.cxBtnEDIFICIORIF2021->isChecked() ? 3 : 0;
     }
-    if (tipo == 0)
+    if (tipo == 0 || FermaSuErroriBloccanti(f))
         return;
     if (!Uscite().EseguiExportXLS)
         return NonDisponibile();

@@ -1,5 +1,6 @@
 #include "shell/project_window/pratica_form.h"
 #include "archives/envelope/ui/tabella_coefficienti_ce_form.h"
+#include "archives/generators/ui/limiti_campi.h"
 
 #include "calc/routines/base/archivi_calcolo.h"
 #include "certificates/documents/ui/archivio_soggetti_form.h"
@@ -127,6 +128,8 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
 
     // What the first showing of the window does in the original lifecycle.
     pratica.ApriTabelleArchivio();
+    // what physics allows of the efficiencies, powers and coefficients typed
+    ApplicaLimitiCampi(*this, &pratica.DBISAMTableCOMBUSTIBILI);
     pratica.DBISAMTableELEMENTI.setOnGetText(QStringLiteral("LOOKDESCRIZIONE"), [this](db::Field c, bool v) {
         return TestoDescrizioneElemento(pratica, c, v);
     });

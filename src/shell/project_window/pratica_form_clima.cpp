@@ -13,6 +13,7 @@
 #include "platform/ui/page_stack.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/db/database.h"
+#include "calc/routines/base/valori_non_numerici.h"
 #include "shell/project_window/clima_mancante.h"
 #include "shell/project_window/coordinate_comune.h"
 #include "shell/project_window/pages/moduli_pagina.h"
@@ -321,14 +322,23 @@ void TPraticaForm::AggiornaClimaMancante()
         return;
     // the wind speed is read for suspended floors over a ventilated crawl space
     const bool vento = climaSenzaStazione_ && ClimaRichiedeVento(pratica.cArchivioPath);
+    // a value of the project that is no number is none: nothing follows from it, and the page
+    // names it as the calculation does
+    const std::vector<ValoreNonNumerico> nonNumeri = CercaValoriNonNumerici(pratica.cArchivioPath, {QStringLiteral("DATI")});
     // what follows from the typed values is shown with them
-    if (climaSenzaStazione_)
+    if (climaSenzaStazione_ && nonNumeri.empty())
         CompletaClimaDigitato(pratica.DBISAMTableDATI);
-    const ClimaMancante mancanti =
+    ClimaMancante mancanti =
         climaSenzaStazione_ ? ValoriClimaMancanti(pratica.DBISAMTableDATI, vento) : ClimaMancante{};
-    LabelCLIMAMANCANTE->setVisible(climaSenzaStazione_);
+    for (const ValoreNonNumerico &v : nonNumeri) {
+        mancanti.campi << v.campo.toUpper();
+        mancanti.righe << (v.etichetta.isEmpty() ? v.campo : v.etichetta) + QStringLiteral(": ") + v.cosa();
+    }
+    LabelCLIMAMANCANTE->setVisible(climaSenzaStazione_ || !nonNumeri.empty());
     if (climaSenzaStazione_)
         LabelCLIMAMANCANTE->setText(TestoClimaMancante(mancanti, vento));
+    else if (!nonNumeri.empty())
+        LabelCLIMAMANCANTE->setText(MessaggioValoriNonNumerici(nonNumeri));
     for (auto it = celleClima_.cbegin(); it != celleClima_.cend(); ++it) {
         const bool manca = mancanti.campi.contains(it.key());
         if (it.value()->property("valoreMancante").toBool() == manca)

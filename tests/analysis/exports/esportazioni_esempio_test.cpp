@@ -256,8 +256,9 @@ TEST_F(EsportazioniEsempio, TheBatchToolWritesTheSameBytesTwiceAndRefusesAsTheWi
                                      bloccante, CaldaiaEsempioAlCento));
     const QString rifiutato = File(QStringLiteral("rifiutato.uni10200"));
     e = Strumento({bloccante, QStringLiteral("uni10200"), rifiutato, archivi});
-    EXPECT_EQ(e.codice, 1);
-    EXPECT_TRUE(e.uscita.contains(QStringLiteral("Sono stati trovati errori bloccanti per il calcolo"))) << e.uscita.toStdString();
+    EXPECT_EQ(e.codice, 4);  // as every tool over blocking errors
+    EXPECT_TRUE(e.uscita.contains(QStringLiteral("errori bloccanti"))) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.contains(QStringLiteral("[03]"))) << e.uscita.toStdString();
     EXPECT_FALSE(QFileInfo::exists(rifiutato));
 }
 

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,6 +138,12 @@ TEST(Workbook, AFullOrReadOnlyDiskLeavesTheOldWorkbookAndSaysWhy)
         DiscoPieno disco(guasto);
         disco.prepara(QStringLiteral("bilancio.xlsx"), "il foglio di prima");
         disco.guasta();
+        // what reaches standard error meanwhile: the library's own English lines must not
+        QTemporaryFile errori;
+        ASSERT_TRUE(errori.open());
+        std::fflush(stderr);
+        const int salvato = ::dup(STDERR_FILENO);
+        ::dup2(errori.handle(), STDERR_FILENO);
         try {
             sheet::saveWorkbook(disco.file(QStringLiteral("bilancio.xlsx")), [](sheet::Workbook &w) {
                 sheet::Sheet &s = w.addSheet(QStringLiteral("Bilancio"));
@@ -147,6 +156,12 @@ TEST(Workbook, AFullOrReadOnlyDiskLeavesTheOldWorkbookAndSaysWhy)
                                                    .arg(disco.file(QStringLiteral("bilancio.xlsx")), disco.motivoAtteso())))
                 << e.message().toStdString();
         }
+        std::fflush(stderr);
+        ::dup2(salvato, STDERR_FILENO);
+        ::close(salvato);
+        errori.seek(0);
+        const QByteArray detto = errori.readAll();
+        EXPECT_TRUE(detto.isEmpty()) << detto.toStdString();
         disco.controllaInvariato();
     }
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/popup_menu.h"
 #include "shell/commands/comandi_principali.h"
 #include "shell/main_window/servizi_programma.h"
+#include "shell/project_window/errori_calcolo_form.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -440,10 +441,17 @@ TEST_F(PercorsoComandiTest, OnTheSampleHouse)
     contesto_(f);
     QAction *foglio = principale->Voce(QStringLiteral("btnEsportaXLS"));
     ASSERT_TRUE(foglio->isEnabled());
+    // the walk's commands may leave the project with blocking errors: then no workbook is
+    // written over its figures, and the window says why
+    const bool bloccanti = EsistonoErroriBloccanti(*f);
     const Esito e = Esegui(foglio);
     Verifica(dove + QStringLiteral(", pagina dei risultati"), foglio, e, f);
-    EXPECT_TRUE(std::any_of(e.mostrati.begin(), e.mostrati.end(), [](const QString &m) { return m.endsWith(QLatin1String(".xlsx")); }))
-        << e.mostrati.join(QLatin1Char(' ')).toStdString() << e.messaggi.join(QLatin1Char(' ')).toStdString();
+    const bool scritto =
+        std::any_of(e.mostrati.begin(), e.mostrati.end(), [](const QString &m) { return m.endsWith(QLatin1String(".xlsx")); });
+    EXPECT_EQ(scritto, !bloccanti) << e.mostrati.join(QLatin1Char(' ')).toStdString() << e.messaggi.join(QLatin1Char(' ')).toStdString();
+    if (bloccanti)
+        EXPECT_TRUE(e.messaggi.join(QLatin1Char(' ')).contains(QStringLiteral("Sono stati trovati errori bloccanti per il calcolo")))
+            << e.messaggi.join(QLatin1Char(' ')).toStdString();
     contesto_ = [this](TPraticaForm *p) { Contesto(p, 2); };
     PercorriPrincipale(dove, true);
 }

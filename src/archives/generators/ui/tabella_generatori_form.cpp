@@ -1,4 +1,5 @@
 #include "archives/generators/ui/tabella_generatori_form.h"
+#include "archives/generators/ui/limiti_campi.h"
 
 #include "archives/envelope/common/posizione_archivio.h"
 #include "archives/generators/archivio_generatori.h"
@@ -486,6 +487,8 @@ void TTabellaGeneratoriForm::FormShow()
     ApriTabellaDaArchivio(DBISAMTableCOGENCURVE, QStringLiteral("COGENCURVE"), true, {});
     for (db::Table *t : {&DBISAMTableGENERATORI, &DBISAMTableCOGENERATORI, &DBISAMTableCOGENCURVE})
         ImpostaTestoNumeroCampi(*t);
+    // what physics allows of the efficiencies and powers the archive gives the projects
+    ApplicaLimitiCampi(*this, &DBISAMTableCOMBUSTIBILI);
     albero_ = std::make_unique<AlberoArchivio>(
         DBISAMTableGENERATORI, RegoleAlberoGeneratori(lSolaLettura),
         AgganciAlberoGeneratori(DBISAMTableGENERATORI.database(), [this](bool a) { StaccaAttaccaMetodi(a); }));

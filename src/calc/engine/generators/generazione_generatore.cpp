@@ -14,6 +14,7 @@
 #include "calc/routines/generation/sottostazione_teleriscaldamento.h"
 #include "project/document/pratica.h"
 
+#include <QLocale>
 #include <QDate>
 #include <QVariantList>
 
@@ -162,6 +163,13 @@ void CalcolaGenerazioneGeneratore(StatoCalcolo &s)
                 Riempi(s.EtaGnMese, 100 * EfficienzaRiferimento(s, 1, biomassa ? 4 : 2), s.NumMesiH);
             else if (eta > 0)
                 Riempi(s.EtaGnMese, 100 * eta, s.NumMesiH);
+            else if (eta < 0)
+                // what was typed, not the 0 it cannot stand for
+                ErroreGeneratore(s,
+                                 QStringLiteral("Il rendimento di generazione del generatore [%1] vale %2 %: un "
+                                                "rendimento negativo non è ammesso")
+                                     .arg(DescrizioneGeneratore(s), QLocale(QLocale::Italian).toString(100 * eta, 'f', 2)),
+                                 "03");
             else
                 ErroreGeneratore(s,
                                  QStringLiteral("E' stato impostato a \"0\" il rendimento di generazione per il "

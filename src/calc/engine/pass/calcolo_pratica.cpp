@@ -8,6 +8,7 @@
 #include "calc/routines/base/codici_errore.h"
 #include "calc/routines/base/controlla_edificio_pubblico.h"
 #include "calc/routines/base/dati_vuoti.h"
+#include "calc/routines/base/limiti_valori.h"
 #include "calc/routines/base/valori_non_numerici.h"
 #include "calc/routines/climate/clima_digitato.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
@@ -264,6 +265,11 @@ EsitoCalcoloPratica EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra,
         esito.messaggio = messaggio;
         return esito;
     };
+    // a number or a yes/no the document holds that is none would be read as 0 or no, by the
+    // calculation and by what it derives first (the services of the plants)
+    if (const QString nonNumeri = MessaggioValoriNonNumerici(CercaValoriNonNumerici(pratica.cArchivioPath));
+        !nonNumeri.isEmpty())
+        return rifiuta(nonNumeri);
     AssociaGeneratoriZone(pratica, false);
     // the services a plant gives its zones, from its generators as they are now: a service
     // ticked after the zone was made counts
@@ -274,10 +280,6 @@ EsitoCalcoloPratica EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra,
     if (CaldaiaSenzaCombustibile(pratica.DBISAMTableGENERATORE))
         return rifiuta(QStringLiteral("Per procedere con i calcoli e le verifiche è necessario inserire il tipo di "
                                       "combustibile utilizzato per la caldaia a condensazione"));
-    // a number the document holds that is none would be read as 0
-    if (const QString nonNumeri = MessaggioValoriNonNumerici(CercaValoriNonNumerici(pratica.cArchivioPath));
-        !nonNumeri.isEmpty())
-        return rifiuta(nonNumeri);
     if (EsitoCalcoloPratica sito = SitoNonCalcolabile(pratica); !sito.messaggio.isEmpty()) {
         rifiuta(sito.messaggio);
         return sito;
@@ -285,6 +287,9 @@ EsitoCalcoloPratica EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra,
     // what the building leaves empty blocks the checks and the certificate, as every blocking error
     for (const DatoVuoto &v : CercaDatiVuoti(pratica.cArchivioPath))
         AggiungiErroreCalcolo(pratica.DBISAMTableERRORI, v.testo, int(v.idUnico), QLatin1String(kCodiceErroreDatiMancanti));
+    // and so does what physics does not allow
+    for (const ValoreFuoriLimite &v : CercaValoriFuoriLimite(pratica.cArchivioPath, &pratica.DBISAMTableCOMBUSTIBILI))
+        AggiungiErroreCalcolo(pratica.DBISAMTableERRORI, v.testo(), int(v.idUnico), QLatin1String(kCodiceErroreFuoriLimite));
 
     db::Table &dati = opzioni.diagnosi ? pratica.DBISAMTableDATI_DGN : pratica.DBISAMTableDATI;
     const std::vector<PassaggioCalcolo> passaggi = PianificaPassaggiCalcolo(dati, opzioni);

@@ -18,6 +18,7 @@
 #include "project/document/errori_calcolo.h"
 #include "project/document/pratica.h"
 
+#include <QLocale>
 #include <QVariantList>
 #include <span>
 
@@ -162,8 +163,12 @@ void CalcolaDistribuzioneImpianto(StatoCalcolo &s)
             for (int k = 0; k < n; ++k)
                 perdite[k] = (1 - eta) / eta * uscita[k];
         } else {
+            // a negative value is said as typed, not as the 0 it cannot stand for
             AggiungiErroreCalcolo(s.pratica.DBISAMTableERRORI,
-                                  QStringLiteral("E' stato impostato a \"0\" il rendimento di distribuzione"),
+                                  eta < 0 ? QStringLiteral("Il rendimento di distribuzione vale %1 %: un rendimento negativo "
+                                                           "non è ammesso")
+                                                .arg(QLocale(QLocale::Italian).toString(100 * eta, 'f', 2))
+                                          : QStringLiteral("E' stato impostato a \"0\" il rendimento di distribuzione"),
                                   int(impianto), QStringLiteral("02"));
         }
     } else if (TuttaAria(p)) {

@@ -137,10 +137,7 @@ int main(int argc, char **argv)
             const IndiciCalcolo indici = LeggiIndiciCalcolo(pratica);
             FinestraVerificheSenzaVideo verifiche;
             EseguiVerificheLegge(pratica, verifiche, true, false);
-            QStringList bloccanti = ErroriBloccantiCalcolo(pratica.DBISAMTableERRORI);
-            for (const QString &motivo : MotiviVerificheImpossibili(pratica))
-                if (!bloccanti.filter(motivo).size())
-                    bloccanti << motivo;
+            const QStringList bloccanti = ErroriBloccantiPratica(pratica);
             if (!bloccanti.isEmpty()) {
                 std::fprintf(stderr, "Indici non forniti: il calcolo ha errori bloccanti da correggere.\n%s\n",
                              bloccanti.join(QLatin1Char('\n')).toLocal8Bit().constData());

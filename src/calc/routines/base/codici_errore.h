@@ -43,3 +43,8 @@ inline bool ErroreNonBloccante(const QString &codice)
 {
     return codice == QLatin1String(kCodiceInformazione) || RiferimentoMancante(codice);
 }
+
+// A value beyond what physics allows (an efficiency above its kind's bound, a power not above
+// zero, a performance coefficient beyond Carnot's): a blocking error naming the field, its item
+// and its page.
+inline constexpr char kCodiceErroreFuoriLimite[] = "18";

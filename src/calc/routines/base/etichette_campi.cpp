@@ -23,6 +23,7 @@ constexpr char kStruttura[] = "finestra delle strutture";
 constexpr char kInfisso[] = "finestra dei serramenti";
 constexpr char kPonte[] = "finestra dei ponti termici";
 constexpr char kGeneratore[] = "pagina del generatore";
+constexpr char kImpianto[] = "pagina dell'impianto";
 constexpr char kParametri[] = "pagina \"Parametri e opzioni\"";
 constexpr char kTerreno[] = "finestra dello scambio con il terreno";
 
@@ -103,6 +104,23 @@ constexpr Voce kVoci[] = {
     {"GENERATORE", "ACSETAGN", "Rendimento di generazione A.C.S. [%]", kGeneratore},
     {"GENERATORE", "RENDIMENTODISTRIB", "Rendimento di distribuzione", kGeneratore},
     {"GENERATORE", "FC_EPNR", "Fattore di energia primaria non rinnovabile", kGeneratore},
+    {"GENERATORE", "FC_EPR", "Fattore di energia primaria rinnovabile", kGeneratore},
+    {"GENERATORE", "RENDIMENTODISTRIBW", "Rendimento di distribuzione A.C.S. [%]", kGeneratore},
+    {"GENERATORE", "POTENZANOMINALE_RFC", "Potenza nominale raffrescamento [kW]", kGeneratore},
+    {"GENERATORE", "EER1_RFC", "EER al 100%", kGeneratore},
+    {"GENERATORE", "EER2_RFC", "EER al 75%", kGeneratore},
+    {"GENERATORE", "EER3_RFC", "EER al 50%", kGeneratore},
+    {"GENERATORE", "EER4_RFC", "EER al 25%", kGeneratore},
+    {"GENERATORE", "SERVIZIO_RSC", "Servizio RISCALDAMENTO", kGeneratore},
+    {"GENERATORE", "SERVIZIO_ACS", "Servizio A.C.S.", kGeneratore},
+    {"GENERATORE", "SERVIZIO_RFC", "Servizio RAFFRESCAMENTO", kGeneratore},
+    {"EDIFICIO", "RENDIMENTODISTRIB", "Rendimento di distribuzione", kImpianto},
+    {"EDIFICIO", "RENDIMENTODISTRIBW", "Rendimento di distribuzione A.C.S. [%]", kImpianto},
+    {"IMPIANTIPERZONA", "ETAE", "Rendimento di emissione", kZona},
+    {"IMPIANTIPERZONA", "ETAR", "Rendimento di regolazione", kZona},
+    {"PDCCOP", "VALORE", "COP", "finestra \"Prestazioni Pompa di Calore\""},
+    {"INFISSI", "INFISSOCALCOLATO", "Infisso Calcolato", kInfisso},
+    {"INFISSI", "CONSIDERATAPPARELLE", "Considera resistenza aggiuntiva", kInfisso},
 };
 
 QString Chiave(const QString &tabella, const QString &campo)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -22,6 +23,28 @@ bool Numerico(db::FieldType t)
     default:
         return false;
     }
+}
+
+// What a stored yes/no value is when it is neither: a yes is stored as 1 (older files as the
+// text "True" or "T"), a no as 0 ("False", "F"); a field never written is null. Anything else,
+// a text such as 'abc' or 'SI' or a number such as 2, would be read as one of the two without a
+// word, and is none.
+std::optional<QString> NonSiNo(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (d == 0 || d == 1)
+            return std::nullopt;
+        return v.typeId() == QMetaType::Double ? QString::number(d, 'g', 15) : QString::number(v.toLongLong());
+    }
+    const QString testo = v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+    static const QStringList forme = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("TRUE"),
+                                      QStringLiteral("FALSE"), QStringLiteral("T"), QStringLiteral("F")};
+    if (forme.contains(testo.trimmed().toUpper()))
+        return std::nullopt;
+    return testo;
 }
 
 // What a stored value is when it is no number: the text, "" or "inf"; empty optional otherwise.
@@ -70,31 +93,40 @@ QStringList TabelleConRighe(db::Database &d)
 
 } // namespace
 
-QString ValoreNonNumerico::testo() const
+QString ValoreNonNumerico::cosa() const
 {
-    const QString cosa = valore.trimmed().isEmpty() ? QStringLiteral("testo vuoto, non è un numero")
-                         : valore == QLatin1String("inf") || valore == QLatin1String("-inf") || valore == QLatin1String("nan")
-                             ? QStringLiteral("\"%1\" non è un numero finito").arg(valore)
-                             : QStringLiteral("\"%1\" non è un numero").arg(valore);
-    const QString campoTesto = etichetta.isEmpty() ? QStringLiteral("campo %1 (tabella %2)").arg(campo, tabella)
-                                                   : QStringLiteral("\"%1\" (%2)").arg(etichetta, dove);
-    return QStringLiteral("%1, %2: %3").arg(elemento, campoTesto, cosa);
+    return siNo ? QStringLiteral("\"%1\" non è né sì né no").arg(valore)
+           : valore.trimmed().isEmpty() ? QStringLiteral("testo vuoto, non è un numero")
+           : valore == QLatin1String("inf") || valore == QLatin1String("-inf") || valore == QLatin1String("nan")
+               ? QStringLiteral("\"%1\" non è un numero finito").arg(valore)
+               : QStringLiteral("\"%1\" non è un numero").arg(valore);
 }
 
-std::vector<ValoreNonNumerico> CercaValoriNonNumerici(const QString &cartellaPratica)
+QString ValoreNonNumerico::testo() const
+{
+    const QString campoTesto = etichetta.isEmpty() ? QStringLiteral("campo %1 (tabella %2)").arg(campo, tabella)
+                                                   : QStringLiteral("\"%1\" (%2)").arg(etichetta, dove);
+    return QStringLiteral("%1, %2: %3").arg(elemento, campoTesto, cosa());
+}
+
+std::vector<ValoreNonNumerico> CercaValoriNonNumerici(const QString &cartellaPratica, const QStringList &tabelle)
 {
     std::vector<ValoreNonNumerico> trovati;
     if (cartellaPratica.isEmpty())
         return trovati;
     const db::DatabasePtr d = db::Database::openFolder(cartellaPratica);
     for (const QString &tabella : TabelleConRighe(*d)) {
-        // the numeric fields, each a column of the statement after the rowid
+        if (!tabelle.isEmpty() && !tabelle.contains(tabella, Qt::CaseInsensitive))
+            continue;
+        // the numeric and yes/no fields, each a column of the statement after the rowid
         const std::shared_ptr<const db::TableShape> forma = d->tableShape(tabella);
         std::vector<QString> campi;
+        std::vector<bool> siNo;
         QString colonne = QStringLiteral("rowid");
         for (size_t i = 0; i < forma->fields.size(); ++i)
-            if (Numerico(forma->fields[i].type)) {
+            if (Numerico(forma->fields[i].type) || forma->fields[i].type == db::FieldType::Boolean) {
                 campi.push_back(forma->fields[i].name);
+                siNo.push_back(forma->fields[i].type == db::FieldType::Boolean);
                 colonne += QLatin1Char(',') + forma->selected[i];
             }
         if (campi.empty())
@@ -103,22 +135,28 @@ std::vector<ValoreNonNumerico> CercaValoriNonNumerici(const QString &cartellaPra
         // SQLite prepares without a declared type and origin): a text or a blob, or a real
         // beyond every number (SQLite keeps no NaN: it stores null). The statements stay with
         // the connection for the next calculation.
-        std::vector<std::pair<qint64, std::pair<QString, QString>>> righe;
+        struct Trovato {
+            qint64 rowid;
+            size_t campo;
+            QString valore;
+        };
+        std::vector<Trovato> righe;
         {
             db::Statement &s = d->cached(QStringLiteral("SELECT %1 FROM %2").arg(colonne, d->sqlName(tabella)));
             db::StatementUse use(s);
             while (s.step())
                 for (size_t c = 0; c < campi.size(); ++c)
                     if (!s.columnIsNull(int(c) + 1))
-                        if (const std::optional<QString> v = NonNumero(s.column(int(c) + 1)))
-                            righe.push_back({s.columnInt(0), {campi[c], *v}});
+                        if (const std::optional<QString> v = siNo[c] ? NonSiNo(s.column(int(c) + 1)) : NonNumero(s.column(int(c) + 1)))
+                            righe.push_back({s.columnInt(0), c, *v});
         }
-        for (const auto &[rowid, cv] : righe) {
+        for (const auto &[rowid, c, valore] : righe) {
             ValoreNonNumerico v;
             v.tabella = tabella;
-            v.campo = cv.first;
-            v.valore = cv.second;
-            const EtichettaCampo e = EtichettaCampoProgetto(tabella, cv.first);
+            v.campo = campi[c];
+            v.valore = valore;
+            v.siNo = siNo[c];
+            const EtichettaCampo e = EtichettaCampoProgetto(tabella, v.campo);
             v.etichetta = e.etichetta;
             v.dove = e.dove;
             v.elemento = DescrizioneRigaProgetto(*d, tabella, rowid);
@@ -139,7 +177,8 @@ QString MessaggioValoriNonNumerici(const std::vector<ValoreNonNumerico> &valori)
     if (valori.size() > kElencati)
         righe << QStringLiteral("- e altri %1 valori").arg(valori.size() - kElencati);
     return QStringLiteral("Impossibile eseguire i calcoli: il documento contiene valori che non sono numeri in campi "
-                          "numerici (un documento modificato fuori dal programma o di una versione precedente). "
+                          "numerici, o né sì né no in campi sì/no (un documento modificato fuori dal programma o di "
+                          "una versione precedente). "
                           "Inserire il valore corretto in:\n")
         + righe.join(QLatin1Char('\n'));
 }

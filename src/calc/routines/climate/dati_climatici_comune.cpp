@@ -1,4 +1,5 @@
 #include "calc/routines/climate/dati_climatici_comune.h"
+#include "calc/routines/base/valori_non_numerici.h"
 
 #include "calc/routines/base/codici_errore.h"
 #include "calc/routines/base/gestori_sospesi.h"
@@ -381,6 +382,10 @@ EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &c
                                               const SeguitiDatiClimatici &seguiti)
 {
     EsitoDatiClimatici esito;
+    // nothing is derived from a project datum that is no number (it would read as 0 and be
+    // written on as a number): the calculation refuses the project and names it
+    if (!CercaValoriNonNumerici(pratica.cArchivioPath, {QStringLiteral("DATI")}).empty())
+        return esito;
     db::Table &dati = pratica.DBISAMTableDATI;
     db::Table &stazioni = pratica.DBISAMTableDATISTAZIONI;
     {
