@@ -159,6 +159,16 @@ protected:
         }
     }
 
+    // The variant made on a new copy of the sample's first generator, then checked.
+    void VerificaSuEsempio(const Variante &v)
+    {
+        NuovoEsempio();
+        db::Table &g = p().DBISAMTableGENERATORE;
+        g.first();
+        v.imposta(p(), g.field("IDUNICO").asInteger());
+        Verifica(v);
+    }
+
     // The sample's own plant rows, the first variant's.
     bool primoRichiesto_ = false;
     Mensili richiestoEsempioH_{}, richiestoEsempioW_{};
@@ -224,13 +234,8 @@ TEST_F(BilancioGeneratori, OgniTipoDiGeneratore)
                               {"QUOTE_FV_AUTOMATICHE", true}, {"POTENZANOMINALE", 0}});
          }},
     };
-    for (const Variante &v : varianti) {
-        NuovoEsempio();
-        db::Table &g = p().DBISAMTableGENERATORE;
-        g.first();
-        v.imposta(p(), g.field("IDUNICO").asInteger());
-        Verifica(v);
-    }
+    for (const Variante &v : varianti)
+        VerificaSuEsempio(v);
 }
 
 // A substation or an electric boiler colder than its surroundings, or so large that the default
@@ -262,13 +267,8 @@ TEST_F(BilancioGeneratori, PerditeVersoLAmbienteMaiUnGuadagno)
         {"caldaia elettrica a 60 °C all'aperto", kLimiteSenzaCombustione, elettrica(60, 1, 24)},
         {"caldaia elettrica da 20 MW in centrale termica", kLimiteSenzaCombustione, elettrica(60, 2, 20000)},
     };
-    for (const Variante &v : varianti) {
-        NuovoEsempio();
-        db::Table &g = p().DBISAMTableGENERATORE;
-        g.first();
-        v.imposta(p(), g.field("IDUNICO").asInteger());
-        Verifica(v);
-    }
+    for (const Variante &v : varianti)
+        VerificaSuEsempio(v);
 }
 
 }  // namespace
