@@ -86,8 +86,10 @@ Esito calcolaPeriodo(const Bruciatore &b, const Periodo &p, double fp)
     const double y = b.auxDopo * p.ore * 0.8 / 1000;
     double f = 1, poff = 0, penv = 0, r = 0;
     const bool conRapporto = b.tNominale != 20;
+    // Standby and envelope losses scale with the water's excess over the surroundings: water
+    // no warmer than them loses nothing and gains nothing.
     if (conRapporto)
-        r = (p.tAcqua - p.ubicazione.temperatura) / (b.tNominale - 20);
+        r = std::max(0.0, (p.tAcqua - p.ubicazione.temperatura) / (b.tNominale - 20));
     for (int i = 0; i < kMaxIterazioni; ++i) {
         const double precedente = f;
         const double fn = std::pow(f, b.n), fm = std::pow(f, b.m);

@@ -26,7 +26,9 @@ void CalcolaScaldacquaPompaCalore(Mensili &eInW, Mensili &etaW, Mensili & /*eAux
         const double uscita = PuntoFisso(potenza * ore, 2);
         const double assorbita = cop > 0 ? PuntoFisso(uscita / cop, 2) : 0;
         const double integrazione = PuntoFisso(ArrotondaDecimali(2, q - uscita), 2);
-        etaW[m] = assorbita > 0 ? q / assorbita * 100 : 0;
+        // The machine's own heat over its own input: the back-up heat is another generator's,
+        // and counting it here would make an undersized water heater better than its COP.
+        etaW[m] = assorbita > 0 ? uscita / assorbita * 100 : 0;
         eInW[m] = 3.6 * assorbita;
         qIntW[m] = 3.6 * integrazione;
     }

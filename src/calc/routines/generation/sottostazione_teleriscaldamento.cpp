@@ -2,14 +2,22 @@
 
 #include "platform/db/table.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
+// A loss to the surroundings is never a gain: the default correlation of the nominal power
+// falls below zero above about 8.5 MW, and a coefficient below zero means no loss.
 double CoefficienteDefault(double potenzaNominale)
 {
-    return potenzaNominale > 0 ? 2.24 - 0.57 * std::log10(potenzaNominale) : 0;
+    return potenzaNominale > 0 ? std::max(0.0, 2.24 - 0.57 * std::log10(potenzaNominale)) : 0;
 }
+
+// The substation loses heat only while its fluid is warmer than its surroundings: colder, it
+// would draw heat from a boiler room, the outdoors or the heated space, which the plant
+// cannot count as heat delivered.
+double SaltoTermico(double tSottostazione, double tAmbiente) { return std::max(0.0, tSottostazione - tAmbiente); }
 
 } // namespace
 
@@ -17,9 +25,10 @@ double CalcolaEnergiaSottostazione(bool kssNoto, double ore, double fabbisogno, 
                                    double tAmbiente, double tSottostazione, double kss)
 {
     if (kssNoto)
-        return fabbisogno / 3.6 + b * ore * (tSottostazione - tAmbiente) * kss / 1000;
+        return fabbisogno / 3.6 + b * ore * SaltoTermico(tSottostazione, tAmbiente) * std::max(0.0, kss) / 1000;
     return fabbisogno / 3.6
-           + ore * potenzaNominale * (tSottostazione - tAmbiente) * CoefficienteDefault(potenzaNominale) / 65 / 100;
+           + ore * potenzaNominale * SaltoTermico(tSottostazione, tAmbiente) * CoefficienteDefault(potenzaNominale) / 65
+                 / 100;
 }
 
 void CalcolaPerditeSottostazioneTeleriscaldamento(Mensili &etaH, Mensili &etaW, const NomiMesi &mesi,
@@ -100,7 +109,7 @@ double CalcolaFattorePerditaSottostazione(db::Table &generatore, db::Table &dati
 {
     if (generatore.field(QStringLiteral("TR_KSS_NOTO")).asBool())
         return generatore.field(QStringLiteral("TR_KSS")).asDouble();
-    return (generatore.field(QStringLiteral("TR_TETA_SS_W")).asDouble()
-            - dati.field(QStringLiteral("GLASER_TEMPEXT_GEN")).asDouble())
+    return SaltoTermico(generatore.field(QStringLiteral("TR_TETA_SS_W")).asDouble(),
+                        dati.field(QStringLiteral("GLASER_TEMPEXT_GEN")).asDouble())
            * CoefficienteDefault(generatore.field(QStringLiteral("POTENZANOMINALE")).asDouble()) / 65 / 100;
 }

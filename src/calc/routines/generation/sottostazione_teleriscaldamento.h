@@ -9,7 +9,8 @@ namespace db { class Table; }
 
 // Energy delivered to the substation in a month of `ore` hours for a need `fabbisogno` in MJ,
 // kWh. With a declared Kss (W/K) the loss counts by the location share b; without it the
-// default coefficient of the nominal power applies whatever the location.
+// default coefficient of the nominal power applies whatever the location. The loss is never
+// below zero: no more heat comes out than the network delivers.
 double CalcolaEnergiaSottostazione(bool kssNoto, double ore, double fabbisogno, double potenzaNominale, double b,
                                    double tAmbiente, double tSottostazione, double kss);
 

@@ -151,8 +151,10 @@ void CalcolaSolareTermico(const NomiMesi &mesi, const GiorniMensili &giorni, Men
         for (int m = 0; m < 12; ++m) {
             const double ore = giorni[m] * 24.0;
             const double tE = dati.field(QStringLiteral("GLASER_TEMPEXT_") + mesi[m]).asDouble();
-            const double dTH = 100 - tE;
-            const double dTW = 58.8 + 3.86 * tC - 2.32 * tE;
+            // The loop loses heat to the outdoors: a difference below zero would be a gain the
+            // collectors never make.
+            const double dTH = std::max(0.0, 100 - tE);
+            const double dTW = std::max(0.0, 58.8 + 3.86 * tC - 2.32 * tE);
             const Quote &s = quote[m];
             const double XH = qh[m] > 0 ? A * s.riscaldamento * uLoop * etaLoop * dTH * fS * ore / qh[m] / 1000 : 0;
             const double XW = qw[m] > 0 ? A * s.acs * uLoop * etaLoop * dTW * fS * ore / qw[m] / 1000 : 0;

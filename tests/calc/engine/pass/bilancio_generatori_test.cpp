@@ -159,6 +159,16 @@ protected:
         }
     }
 
+    // The variant made on a new copy of the sample's first generator, then checked.
+    void VerificaSuEsempio(const Variante &v)
+    {
+        NuovoEsempio();
+        db::Table &g = p().DBISAMTableGENERATORE;
+        g.first();
+        v.imposta(p(), g.field("IDUNICO").asInteger());
+        Verifica(v);
+    }
+
     // The sample's own plant rows, the first variant's.
     bool primoRichiesto_ = false;
     Mensili richiestoEsempioH_{}, richiestoEsempioW_{};
@@ -224,13 +234,41 @@ TEST_F(BilancioGeneratori, OgniTipoDiGeneratore)
                               {"QUOTE_FV_AUTOMATICHE", true}, {"POTENZANOMINALE", 0}});
          }},
     };
-    for (const Variante &v : varianti) {
-        NuovoEsempio();
-        db::Table &g = p().DBISAMTableGENERATORE;
-        g.first();
-        v.imposta(p(), g.field("IDUNICO").asInteger());
-        Verifica(v);
-    }
+    for (const Variante &v : varianti)
+        VerificaSuEsempio(v);
+}
+
+// A substation or an electric boiler colder than its surroundings, or so large that the default
+// loss correlation falls below zero, gains no heat from them: neither service of the sample gets
+// more heat than the network or the grid delivers.
+TEST_F(BilancioGeneratori, PerditeVersoLAmbienteMaiUnGuadagno)
+{
+    const auto teleriscaldamento = [](double tSottostazione, int ubicazione, double potenza) {
+        return [=](Pratica &p, qint64 g) {
+            Tipo(p, g, "TELERISCALDAMENTO", "Teleriscaldamento",
+                 {{"TR_TETA_SS_W", tSottostazione}, {"TR_UBICAZIONE_SS", ubicazione}, {"TR_KSS_NOTO", false},
+                  {"POTENZANOMINALE", potenza}});
+        };
+    };
+    const auto elettrica = [](double tMedia, int ubicazione, double potenza) {
+        return [=](Pratica &p, qint64 g) {
+            Tipo(p, g, "CALDAIA ELETTRICA", "Elettricità",
+                 {{"B2_UBICAZIONE", ubicazione}, {"GELE_TMEDIA", tMedia}, {"GELE_DELTA_T", 50},
+                  {"GELE_FATTORE_PERDITA_NOTO", false}, {"POTENZANOMINALE", potenza}});
+        };
+    };
+    const Variante varianti[] = {
+        {"sottostazione convertita da una caldaia, senza temperatura del fluido", kLimiteSenzaCombustione,
+         teleriscaldamento(0, 3, 24)},
+        {"sottostazione a 10 °C in centrale termica", kLimiteSenzaCombustione, teleriscaldamento(10, 1, 24)},
+        {"sottostazione a 18 °C nell'ambiente riscaldato", kLimiteSenzaCombustione, teleriscaldamento(18, 2, 24)},
+        {"sottostazione da 20 MW all'esterno", kLimiteSenzaCombustione, teleriscaldamento(70, 3, 20000)},
+        {"caldaia elettrica a 0 °C all'aperto", kLimiteSenzaCombustione, elettrica(0, 1, 24)},
+        {"caldaia elettrica a 60 °C all'aperto", kLimiteSenzaCombustione, elettrica(60, 1, 24)},
+        {"caldaia elettrica da 20 MW in centrale termica", kLimiteSenzaCombustione, elettrica(60, 2, 20000)},
+    };
+    for (const Variante &v : varianti)
+        VerificaSuEsempio(v);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "calc/routines/generation/caldaie.h"
 #include "calc/routines/generation/carico_generatore.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -83,7 +84,8 @@ struct BilancioB3 {
     double carico(double f, double ore) const
     {
         const double ponF = ((tAcqua - tNominale) * 0.045 + pon) * std::pow(f, n);
-        const double r = (tAcqua - tAmbiente) / (tNominale - 20);
+        // standby and envelope losses follow the water's excess over the surroundings, never below none
+        const double r = std::max(0.0, (tAcqua - tAmbiente) / (tNominale - 20));
         const double poffF = poff * r * std::pow(f, m), penvF = r * penv * k * std::pow(f, m);
         return f * ore * focolare * (1 - ponF / 100) + f * ore * 0.8 * auxPrima / 1000 + auxDopo * ore * 0.8 / 1000
             - ore * focolare * (1 - f) * poffF / 100 - ore * focolare * penvF / 100;
@@ -124,6 +126,40 @@ TEST_F(Caldaie, AppendixB3SingleStageAgreesWithTheEnergyBalance)
     qh[0] = ideale.carico(0.5, ore) * 3.6;
     CalcolaGenerazioneAppendiceB3(rendW, zero, rendH, qh, auxH, auxW, zero, giorniH, giorniW, mesi, generatore, dati, 1, false);
     EXPECT_NEAR(rendH[0], 100, 1e-9);
+}
+
+// A boiler outdoors whose water is no warmer than the air around it loses nothing through its
+// casing and its standby, and gains nothing either: the heat out never exceeds the fuel in.
+TEST_F(Caldaie, AppendixB3WaterColderThanTheSurroundingsGainsNothing)
+{
+    BilancioB3 b;
+    b.auxPrima = b.auxDopo = 0;  // the fuel is the only input
+    b.pon = 2.5;                 // a flue loss small enough for a gain to show
+    b.k = 1;                     // outdoors the whole loss counts
+    imposta(generatore, {{"TIPOGENERATORE", "CALDAIA A GAS"}, {"B3_POTENZAFOCOLARE", b.focolare}, {"B3_NUMEROSTADI", 1},
+                         {"PERDITECAMINOACCESO", b.pon}, {"PERDITECAMINOSPENTO", b.poff}, {"PERDITEINVOLUCRO", b.penv},
+                         {"B3_ESPONENTE_N", b.n}, {"B3_ESPONENTE_M", b.m}, {"B3_AUXPRIMAFOC", 0}, {"B3_AUXDOPOFOC", 0},
+                         {"B2_TMEDIATESTNOMINALE", b.tNominale}, {"CALCOLA_TRITORNO", false}, {"B2_UBICAZIONE", 1}});
+    const double ore = 30 * 24;
+    struct Caso {
+        double tAcqua, tEsterna;
+    };
+    for (const Caso c : {Caso{15, 30}, Caso{30, 30}, Caso{40, 30}, Caso{60, -5}}) {
+        b.tAcqua = c.tAcqua;
+        b.tAmbiente = c.tEsterna;
+        esterna(c.tEsterna);
+        imposta(generatore, {{"B2_TMEDIAESERCIZIO", c.tAcqua}});
+        for (const double f : {0.2, 0.6}) {
+            Mensili qh{};
+            qh[0] = b.carico(f, ore) * 3.6;
+            giorniH[0] = 30;
+            rendH.fill(0);
+            CalcolaGenerazioneAppendiceB3(rendW, zero, rendH, qh, auxH, auxW, zero, giorniH, giorniW, mesi, generatore,
+                                          dati, 1, false);
+            EXPECT_LE(rendH[0], 100) << c.tAcqua << " °C against " << c.tEsterna << " °C at " << f;
+            EXPECT_NEAR(rendH[0], b.rendimento(f, ore), 0.001 * b.rendimento(f, ore)) << c.tAcqua << " " << f;
+        }
+    }
 }
 
 TEST_F(Caldaie, AppendixB3ModulatingBurnerIteratesOnTheMeanPower)

@@ -33,7 +33,8 @@ TEST_F(ScaldacquaTest, MesiDelloScaldacqua)
     };
     const Caso casi[] = {
         {720, 31, 200 / 2.5, 250, 0},                         // 100 h of the 744 available
-        {3.6 * 1444, 28, 1344 / 2.5, 1444 / (1344 / 2.5) * 100, 100},  // capped at 672 h
+        // capped at 672 h: the 100 kWh of back-up are not the machine's, its efficiency stays its COP
+        {3.6 * 1444, 28, 1344 / 2.5, 250, 100},
         {360, 0, 0, 0, 100},                                  // no days: all of it to back-up
         {0, 30, 0, 0, 0},
     };
@@ -49,6 +50,21 @@ TEST_F(ScaldacquaTest, MesiDelloScaldacqua)
         EXPECT_NEAR(qInt[m], 3.6 * casi[m].integrazione, 1e-9) << m;
     }
     EXPECT_EQ(eAux[0], -5);  // not the water heater's to write
+}
+
+// However small the machine against the month's need, the heat it gives is its input times its
+// COP, and its efficiency never exceeds the COP.
+TEST_F(ScaldacquaTest, RendimentoMaiOltreIlCOP)
+{
+    for (const double potenza : {0.1, 0.5, 2.0, 20.0}) {
+        Generatore({{"POTENZANOMINALE", potenza}});
+        qNeed.fill(3.6 * 500);
+        giorni.fill(30);
+        Calcola();
+        EXPECT_NEAR(eta[0], 250, 1e-6) << potenza;
+        // heat out = need - back-up = input x COP, within the two decimals of the hours
+        EXPECT_NEAR(qNeed[0] - qInt[0], eIn[0] * 2.5, 0.01 * 3.6 * potenza + 0.02) << potenza;
+    }
 }
 
 TEST_F(ScaldacquaTest, ProduzioneSopraIlCutOffLasciaIRisultati)

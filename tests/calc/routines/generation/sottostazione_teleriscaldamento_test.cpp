@@ -2,6 +2,7 @@
 #include "generatore_fixture.h"
 
 #include <cmath>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,4 +108,61 @@ TEST_F(SottostazioneTest, FattoreDiPerdita)
     EXPECT_NEAR(CalcolaFattorePerditaSottostazione(generatore(), dati()), (70 - 2) * K(100) / 6500, 1e-12);
     Generatore({{"POTENZANOMINALE", 0}});
     EXPECT_EQ(CalcolaFattorePerditaSottostazione(generatore(), dati()), 0);
+}
+
+// Whatever its fluid temperature, location, power and loss data, no month of a substation gives
+// either service more heat than the network delivers to it.
+TEST_F(SottostazioneTest, CaloreMaiOltreQuelloConsegnato)
+{
+    OgniMese(dati(), QStringLiteral("GLASER_TEMPEXT_"), 25);  // a hot month outdoors
+    qH.fill(3600);
+    qW.fill(720);
+    for (const double potenza : {10.0, 100.0, 1000.0, 8000.0, 9000.0, 20000.0})
+        for (const double tSottostazione : {0.0, 10.0, 18.0, 20.0, 40.0, 90.0})
+            for (const int ubicazione : {1, 2, 3})
+                for (const bool kssNoto : {true, false})
+                    for (const int giorniRiscaldamento : {31, 20, 0}) {
+                        Generatore({{"POTENZANOMINALE", potenza}, {"TR_TETA_SS_W", tSottostazione},
+                                    {"TR_UBICAZIONE_SS", ubicazione}, {"TR_KSS_NOTO", kssNoto},
+                                    {"SERVIZIO_ACS", true}});
+                        dH[0] = giorniRiscaldamento;
+                        Calcola();
+                        const std::string caso = std::to_string(potenza) + " kW, " + std::to_string(tSottostazione)
+                                                 + " °C, ubicazione " + std::to_string(ubicazione)
+                                                 + (kssNoto ? ", Kss dichiarato, " : ", Kss di default, ")
+                                                 + std::to_string(giorniRiscaldamento) + " giorni";
+                        EXPECT_LE(etaH[0], 100) << caso;
+                        EXPECT_LE(etaW[0], 100) << caso;
+                        EXPECT_GT(etaW[0], 0) << caso;
+                        EXPECT_GE(CalcolaFattorePerditaSottostazione(generatore(), dati()), 0) << caso;
+                    }
+}
+
+TEST(EnergiaSottostazione, PerditaMaiNegativa)
+{
+    struct Caso {
+        bool kssNoto;
+        double potenza, b, tAmbiente, tSottostazione, kss, energia;  // kW, -, °C, °C, W/K, kWh
+    };
+    const Caso casi[] = {
+        // Fluid colder than its boiler room, the heated space or the outdoors: no loss, no gain.
+        {true, 100, 0.3, 15, 10, 2, 1000},
+        {true, 100, 1, 25, 0, 2, 1000},
+        {false, 100, 1, 20, 0, 2, 1000},
+        {false, 100, 1, 20, 20, 2, 1000},
+        // A declared coefficient below zero loses nothing.
+        {true, 100, 1, 5, 70, -2, 1000},
+        // The default coefficient: 2.24 - 0.57 log10 P per cent of P at 65 K; 1.10 % at 100 kW,
+        // 0.53 % at 1 MW, 0.01524 % at 8 MW, none above about 8.5 MW.
+        {false, 100, 1, 5, 70, 0, 1000 + 744 * 100 * 0.0110},
+        {false, 1000, 1, 5, 70, 0, 1000 + 744 * 1000 * 0.0053},
+        {false, 8000, 1, 5, 70, 0, 1000 + 744 * 8000 * 0.0001524},
+        {false, 9000, 1, 5, 70, 0, 1000},
+        {false, 20000, 1, 5, 70, 0, 1000},
+    };
+    for (const Caso &c : casi)
+        EXPECT_NEAR(CalcolaEnergiaSottostazione(c.kssNoto, 744, 3600, c.potenza, c.b, c.tAmbiente, c.tSottostazione,
+                                                c.kss),
+                    c.energia, 1e-4 * c.energia)
+            << c.potenza << " kW, " << c.tSottostazione << " °C against " << c.tAmbiente << " °C";
 }

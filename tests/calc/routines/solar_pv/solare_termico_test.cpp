@@ -122,6 +122,21 @@ TEST_F(SolareTermicoTest, ContributionNeverExceedsTheNeed)
         EXPECT_LE(cH[m], qh[m] + 1e-9);
 }
 
+// The loop loses heat to the outdoors: in a month whose outdoor air is hotter than the
+// correlation's reference difference allows, that loss is none, never a gain over X = 0.
+TEST_F(SolareTermicoTest, LoopLossToTheOutdoorsIsNeverAGain)
+{
+    scrivi(generatore, {{"SERVIZIO_RSC", false}, {"SERVIZIO_ACS", true}});
+    std::swap(qh, qw);
+    sole.temperaturaAcquaFredda = 5;
+    scrivi(pratica->DBISAMTableDATI, {{"GLASER_TEMPEXT_GEN", 60}});  // 58.8 + 3.86 x 5 - 2.32 x 60 < 0
+    calcola();
+    EXPECT_NEAR(cW[0], FChartGennaio(true, 0), 1e-6);
+    // February, 5 °C outdoors, keeps its loss: less than without it
+    const double yFebbraio = 0.8 * 0.95 * 4 * 0.9 * 125 * 672 / 1e6;
+    EXPECT_LT(cW[1], FChartDuffieBeckman(0, yFebbraio) * 3600 - 1);
+}
+
 TEST_F(SolareTermicoTest, ComputedLoopEfficiencyNeedsItsDivisor)
 {
     scrivi(generatore, {{"ST_ETALOOP_CALCOLATO", true}, {"ST_UST", 0}});
