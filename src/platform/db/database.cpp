@@ -3,11 +3,13 @@
 #include "platform/db/database_internal.h"
 #include "platform/db/error.h"
 #include "platform/db/statement.h"
+#include "platform/db/statement_limit.h"
 #include "platform/db/values.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
 #include <map>
 #include <sqlite3.h>
@@ -28,7 +30,42 @@ QString synchronousPragma()
     return QStringLiteral("PRAGMA synchronous = %1").arg(known ? QString::fromLatin1(chosen) : QStringLiteral("NORMAL"));
 }
 
+QStringList &readOnlyRoots()
+{
+    static QStringList roots;
+    return roots;
+}
+
+bool belowReadOnlyRoot(const QString &folder)
+{
+    for (const QString &root : readOnlyRoots())
+        if (folder == root || folder.startsWith(root + QLatin1Char('/')))
+            return true;
+    return false;
+}
+
+// The URI of a database file opened only to be read. Without a log beside it (no program is
+// writing it, none left rows outside the file) it is opened as unchanging: SQLite then makes
+// no log or shared memory beside it and takes no lock, and a read-only disk or folder serves.
+QByteArray readOnlyUri(const QString &file)
+{
+    QByteArray uri = "file:" + QUrl::toPercentEncoding(file, "/") + "?mode=ro";
+    const QFileInfo log(file + QStringLiteral("-wal"));
+    if (!log.exists() || log.size() == 0)
+        uri += "&immutable=1";
+    return uri;
+}
+
 } // namespace
+
+void Database::readOnlyBelow(const QString &root)
+{
+    if (root.trimmed().isEmpty())
+        return;
+    const QString path = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    if (!readOnlyRoots().contains(path))
+        readOnlyRoots() << path;
+}
 
 sqlite3 *memoryConnection()
 {
@@ -73,6 +110,7 @@ sqlite3 *connectionOf(const Database &d) { return d.isMemory() ? memoryConnectio
 
 void execOn(sqlite3 *connection, const QString &sql)
 {
+    statementBegins();
     char *err = nullptr;
     const int rc = sqlite3_exec(connection, sql.toUtf8().constData(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
@@ -255,7 +293,10 @@ void Database::openConnection(Mode mode)
             flags |= SQLITE_OPEN_CREATE;
             created = true;
         }
-        target = file.toUtf8();
+        readOnly_ = !created && (belowReadOnlyRoot(folder_) || !QFileInfo(file).isWritable() || !QFileInfo(folder_).isWritable());
+        if (readOnly_)
+            flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+        target = readOnly_ ? readOnlyUri(file) : file.toUtf8();
     }
     // Counting SQLite's memory takes a global lock around every allocation, and nothing reads
     // the counts; possible only before SQLite starts, so the first database asks.
@@ -272,13 +313,17 @@ void Database::openConnection(Mode mode)
                     Error::Kind::Open);
     }
     sqlite3_extended_result_codes(db_, 1);
+    // A database's schema is data: a function, view or trigger of its own may not run what the
+    // program did not mark as harmless.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    limitStatements(db_);
     sqlite3_busy_handler(db_, &Database::busy, this);
-    if (!memory_)
+    if (!memory_ && !readOnly_)
         sqlite3_wal_hook(db_, &Database::logWritten, this);
     try {
         checkReadable();
         execOn(db_, QStringLiteral("PRAGMA case_sensitive_like = ON"));
-        if (!memory_) {
+        if (!memory_ && !readOnly_) {
             execOn(db_, QStringLiteral("PRAGMA journal_mode = WAL"));
             execOn(db_, synchronousPragma());
             if (created)
@@ -320,7 +365,8 @@ void Database::checkReadable()
 
 void Database::registerFunctions()
 {
-    const int f = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    // Without side effects: usable by a schema that is not trusted.
+    const int f = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function(db_, "upper", 1, f, nullptr, upperFunction, nullptr, nullptr);
     sqlite3_create_function(db_, "lower", 1, f, nullptr, lowerFunction, nullptr, nullptr);
     sqlite3_create_function(db_, "qv_round", 2, f, nullptr, roundFunction, nullptr, nullptr);
@@ -395,7 +441,7 @@ bool Database::checkpointOnce()
 
 void Database::checkpoint(int waitMs)
 {
-    if (memory_)
+    if (memory_ || readOnly_)
         return;
     QElapsedTimer waited;
     waited.start();
@@ -413,7 +459,7 @@ void Database::checkpoint(int waitMs)
 
 void Database::flush()
 {
-    if (memory_ || !ownLog_ || inTransaction())
+    if (memory_ || readOnly_ || !ownLog_ || inTransaction())
         return;
     if (checkpointOnce())
         ownLog_ = false;

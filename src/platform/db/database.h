@@ -58,6 +58,10 @@ public:
     static std::shared_ptr<Database> memory();
     // "MEMORY" or "\MEMORY" gives the in-memory database, anything else a folder.
     static std::shared_ptr<Database> open(const QString &nameOrFolder, Mode mode = Mode::Existing);
+    // Every folder database at or below `root` opened from now on is opened only to be read (a
+    // program that reads the shared archives and never writes them): nothing is made beside its
+    // file. A folder whose file or folder the program may not write is opened so as well.
+    static void readOnlyBelow(const QString &root);
     // True when the folder holds a database file with the table (no database is opened).
     static bool folderHasTable(const QString &folder, const QString &table);
 
@@ -66,6 +70,7 @@ public:
     Database &operator=(const Database &) = delete;
 
     bool isMemory() const { return memory_; }
+    bool isReadOnly() const { return readOnly_; }
     QString folder() const { return folder_; }  // empty for MEMORY
     QString filePath() const;                   // empty for MEMORY
     QString displayName() const;
@@ -283,6 +288,7 @@ private:
 
     QString folder_;
     bool memory_ = false;
+    bool readOnly_ = false;
     sqlite3 *db_ = nullptr;
     quint64 connectionSerial_ = 0;  // different for every connection the program opens
     std::unordered_map<QString, std::unique_ptr<Statement>> statements_;
