@@ -66,7 +66,7 @@ QString constraintReason(int code, const QString &text)
     case SQLITE_CONSTRAINT_FOREIGNKEY: return QStringLiteral("vincolo di chiave esterna non rispettato");
     case SQLITE_CONSTRAINT_TRIGGER:
         // a trigger's RAISE gives its own text: the database's, not SQLite's
-        return text.isEmpty() || text == QLatin1String("constraint failed") ? QStringLiteral("modifica rifiutata da un trigger")
+        return text.isEmpty() || text == QLatin1String("constraint failed") ? QStringLiteral("modifica rifiutata da una regola del database")
                                                                              : text;
     default: return QStringLiteral("vincolo del database non rispettato");
     }
