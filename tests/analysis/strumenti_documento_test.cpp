@@ -288,6 +288,35 @@ TEST_F(StrumentiDocumento, ArchivesOnAReadOnlyDiskServeEveryTool)
     }
 }
 
+// Archives that are not a database, or not there: the calculation says so naming their folder,
+// never sending the user to the municipality of the project.
+TEST_F(StrumentiDocumento, ArchivesThatCannotBeReadAreNamedWithTheirFolder)
+{
+    QTemporaryDir dir;
+    const QString rotti = dir.filePath(QStringLiteral("rotti")), assenti = dir.filePath(QStringLiteral("assenti"));
+    QDir().mkpath(rotti + QStringLiteral("/ARCHIVI2015"));
+    QFile f(rotti + QStringLiteral("/ARCHIVI2015/TABELLE.DB"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(8192, 'x'));
+    f.close();
+    const struct {
+        QString radice, atteso;
+    } casi[] = {
+        {rotti, QStringLiteral("gli archivi condivisi della cartella \"%1\" non possono essere letti (")
+                    .arg(QDir::toNativeSeparators(rotti + QStringLiteral("/ARCHIVI2015")))},
+        {assenti, QStringLiteral("gli archivi condivisi non si trovano nella cartella \"%1\"")
+                      .arg(QDir::toNativeSeparators(assenti + QStringLiteral("/ARCHIVI2015")))},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.radice.toStdString());
+        const EsecuzioneStrumento e = Esegui(Strumenti()[0], esempio(), {}, c.radice);
+        EXPECT_TRUE(e.normale);
+        EXPECT_NE(e.codice, 0);
+        EXPECT_TRUE(e.errori.contains(QStringLiteral("Impossibile eseguire i calcoli: ") + c.atteso)) << e.errori.toStdString();
+        EXPECT_FALSE(e.errori.contains(QStringLiteral("Dati dell'opera"))) << e.errori.toStdString();
+    }
+}
+
 // The temporary folder on a disk that fills up while the calculation writes: the disk is said
 // full, and the tools end as for any refusal, leaving nothing on it.
 TEST_F(StrumentiDocumento, ATemporaryDiskThatFillsUpEndsTheToolsWithItsMessage)

@@ -457,6 +457,32 @@ void Database::checkpoint(int waitMs)
     ownLog_ = false;
 }
 
+void Database::checkpointWhole(int waitMs)
+{
+    checkpoint(waitMs);
+    if (memory_)
+        return;
+    // Through this connection, whose schema is read already: the schema's pages read back, and
+    // the file as long as the pages the database counts, none cut off.
+    const auto number = [this](const char *sql) {
+        sqlite3_stmt *st = nullptr;
+        qint64 n = -1;
+        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int64(st, 0);
+        const int code = sqlite3_extended_errcode(db_);
+        sqlite3_finalize(st);
+        if (n < 0)
+            throwSqlite(db_, code, QString::fromLatin1(sql));
+        return n;
+    };
+    number("SELECT count(*) FROM main.sqlite_master");
+    const qint64 pages = number("PRAGMA main.page_count"), size = number("PRAGMA main.page_size");
+    if (QFileInfo(filePath()).size() != pages * size)
+        throw Error(QStringLiteral("Il database \"%1\" è danneggiato: il suo file non ha la lunghezza delle pagine che contiene")
+                        .arg(QDir::toNativeSeparators(filePath())),
+                    Error::Kind::Open);
+}
+
 void Database::flush()
 {
     if (memory_ || readOnly_ || !ownLog_ || inTransaction())

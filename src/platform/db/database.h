@@ -138,6 +138,11 @@ public:
     // an older state of the file, may hold part of the log back: waits up to `waitMs` for them,
     // then throws saying that another program is using the database.
     void checkpoint(int waitMs = 5000);
+    // The checkpoint, then through this connection the schema's pages read back and the file's
+    // length checked against the pages the database counts: the file alone is the whole
+    // database (a copy or an archive of it may be made), or throws saying it is damaged. No
+    // second connection, no second reading of the schema.
+    void checkpointWhole(int waitMs = 5000);
     // After this program's own writes, writes into the file what of the log it can now, waiting
     // on no other program: a reader of the file never checkpoints it, and what another program's
     // reader holds back stays in the log, which every reader sees, until a later checkpoint.

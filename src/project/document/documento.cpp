@@ -111,7 +111,12 @@ QString completaDatabase(const QString &workFolder)
     }
     for (const QString &cartella : cartelle) {
         try {
-            db::Database::openFolder(cartella)->checkpoint();
+            // the project database checked through the connection that wrote it, when still open
+            const db::DatabasePtr d = db::Database::openFolder(cartella);
+            if (cartella == cartelle.front())
+                d->checkpointWhole();
+            else
+                d->checkpoint();
         } catch (const db::Error &e) {
             return e.message();
         }
@@ -230,6 +235,9 @@ EsitoPratica SalvaPratica(const QString &workFolder, const QString &documentPath
     };
     if (esisteva && !QFileInfo(documentPath).isFile())
         return rifiuta(QStringLiteral("Il percorso indicato non è un file"));
+    // One connection for the checks and the checkpoint: the one that wrote the database when it is
+    // still open, else one opened once.
+    const db::Database::KeepOpen aperti;
     QString motivo = motivoDatabase(workFolder, QStringLiteral("La cartella di lavoro \"%1\" non contiene il database del progetto")
                                                     .arg(nativo(workFolder)));
     if (!motivo.isEmpty())
