@@ -7,6 +7,7 @@
 #include "platform/db/types.h"
 
 #include <QByteArray>
+#include <unordered_map>
 #include <vector>
 
 namespace db {
@@ -30,9 +31,16 @@ std::vector<SchemaRow> schemaRows(Database &database)
 
 bool isSqliteOwn(const QString &name) { return name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive); }
 
+// The fields of a table as this layer writes it, from its CREATE text; false for another form.
+bool layerTable(const SchemaRow &row, std::vector<FieldDef> &fields)
+{
+    std::vector<char> affinity;
+    return fieldsFromCreateTable(row.sql, fields, affinity);
+}
+
 // An index as this layer writes it for one of its tables: its name after the table's, its text
 // of the layer's form, naming fields of the table.
-bool layerIndex(Database &database, const SchemaRow &row)
+bool layerIndex(const SchemaRow &row, const std::vector<FieldDef> &fields)
 {
     IndexDef ix;
     QStringList columns;
@@ -40,18 +48,10 @@ bool layerIndex(Database &database, const SchemaRow &row)
     if (!parseIndexName(row.name, ix) || !row.name.startsWith(row.table + QLatin1Char('$'), Qt::CaseInsensitive)
         || !columnsFromCreateIndex(row.sql, columns, unique, descending))
         return false;
-    const std::vector<FieldDef> fields = database.fieldDefs(row.table);
     for (const QString &c : columns)
         if (!findDef(fields, c))
             return false;
     return true;
-}
-
-bool layerTable(const SchemaRow &row)
-{
-    std::vector<FieldDef> fields;
-    std::vector<char> affinity;
-    return fieldsFromCreateTable(row.sql, fields, affinity);
 }
 
 } // namespace
@@ -70,14 +70,27 @@ QStringList removeForeignObjects(Database &database)
             drops.push_back(QStringLiteral("DROP VIEW IF EXISTS main.%1").arg(quoteName(row.name)));
         }
     }
+    // the fields of each table, read from its text (SQLite asked only for a table of another form)
+    std::unordered_map<QString, std::vector<FieldDef>> fieldsOf;
+    const auto fields = [&](const QString &table) -> const std::vector<FieldDef> & {
+        const QString key = table.toUpper();
+        if (auto it = fieldsOf.find(key); it != fieldsOf.end())
+            return it->second;
+        return fieldsOf[key] = database.fieldDefs(table);
+    };
     for (const SchemaRow &row : rows) {
-        if (row.type == QLatin1String("index") && !row.sql.isNull() && !layerIndex(database, row)) {
+        std::vector<FieldDef> own;
+        if (row.type == QLatin1String("table") && layerTable(row, own))
+            fieldsOf[row.name.toUpper()] = std::move(own);
+    }
+    for (const SchemaRow &row : rows) {
+        if (row.type == QLatin1String("index") && !row.sql.isNull() && !layerIndex(row, fields(row.table))) {
             removed << QStringLiteral("l'indice \"%1\" della tabella \"%2\"").arg(row.name, row.table);
             drops.push_back(QStringLiteral("DROP INDEX IF EXISTS main.%1").arg(quoteName(row.name)));
         } else if (row.type == QLatin1String("table") && row.name.startsWith(QLatin1String("sqlite_stat"), Qt::CaseInsensitive)) {
             removed << QStringLiteral("le statistiche di SQLite (\"%1\")").arg(row.name);
             drops.push_back(QStringLiteral("DROP TABLE main.%1").arg(quoteName(row.name)));
-        } else if (row.type == QLatin1String("table") && !isSqliteOwn(row.name) && !layerTable(row)) {
+        } else if (row.type == QLatin1String("table") && !isSqliteOwn(row.name) && !fieldsOf.count(row.name.toUpper())) {
             removed << QStringLiteral("le regole della tabella \"%1\" (vincoli, valori predefiniti o campi calcolati)").arg(row.name);
             restructures.push_back(row.name);
         }

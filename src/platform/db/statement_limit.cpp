@@ -14,8 +14,8 @@ constexpr int kInstructions = 10000;
 
 int progress(void *)
 {
-    static thread_local quint64 seen = 0;
-    static thread_local QElapsedTimer started;
+    static quint64 seen = 0;
+    static QElapsedTimer started;
     if (seen != gStatementSerial || !started.isValid()) {
         seen = gStatementSerial;
         started.start();

@@ -10,8 +10,9 @@ struct sqlite3;
 
 namespace db {
 
-// Counts the steps begun: the progress handler tells a new one from one still running.
-inline thread_local quint64 gStatementSerial = 0;
+// Counts the steps begun: the progress handler tells a new one from one still running. The
+// connections are used by one thread (they are opened without SQLite's mutexes).
+inline quint64 gStatementSerial = 0;
 inline void statementBegins() { ++gStatementSerial; }
 
 qint64 statementLimitMs();
