@@ -7,6 +7,7 @@
 #include "platform/os/program_settings.h"
 #include "project/archives/archivi_condivisi.h"
 #include "project/document/documento.h"
+#include "platform/zip/folder_zip.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,6 +72,39 @@ void BM_SalvaPratica2000Elementi(benchmark::State &state)
     state.counters["bytes"] = double(QFileInfo(p.documento).size());
 }
 BENCHMARK(BM_SalvaPratica2000Elementi)->Unit(benchmark::kMillisecond);
+
+// The save as the project window makes it: the connection that wrote the work folder still open
+// (a change of one row before each save, not timed), so that the save checks the database
+// through it. Beside it, the ZIP of the same folder alone: what a save costs more than packing.
+void BM_SalvaPraticaConnessioneAperta2000Elementi(benchmark::State &state)
+{
+    Progetto &p = progetto();
+    const auto d = db::Database::openFolder(p.cartella);
+    int giro = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        d->exec(QStringLiteral("UPDATE ELEMENTI SET ALTEZZA = %1 WHERE rowid = 1").arg(2.5 + (++giro % 7) * 0.1));
+        state.ResumeTiming();
+        const EsitoPratica esito = SalvaPratica(p.cartella, p.documento);
+        if (!esito)
+            state.SkipWithError(esito.messaggio.toUtf8().constData());
+    }
+}
+BENCHMARK(BM_SalvaPraticaConnessioneAperta2000Elementi)->Unit(benchmark::kMillisecond);
+
+void BM_ZipCartella2000Elementi(benchmark::State &state)
+{
+    Progetto &p = progetto();
+    db::Database::openFolder(p.cartella)->checkpoint();
+    const QString zip = p.dir.path() + QStringLiteral("/Cartella.zip");
+    for (auto _ : state) {
+        zipfile::zipFolder(p.cartella, zip, {zipfile::workFolderLeftovers(p.cartella)});
+        state.PauseTiming();
+        QFile::remove(zip);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ZipCartella2000Elementi)->Unit(benchmark::kMillisecond);
 
 void BM_ApriPratica2000Elementi(benchmark::State &state)
 {

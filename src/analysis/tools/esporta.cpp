@@ -19,6 +19,7 @@
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "calc/verification/riepilogo_prestazione.h"
+#include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
@@ -139,6 +140,8 @@ int main(int argc, char **argv)
     if (argc == 5)
         impostazioni.SystemPath2015 = QString::fromLocal8Bit(argv[4]);
     os::setProgramSettings(impostazioni);
+    // the shared archives are only read: nothing is made beside them
+    db::Database::readOnlyBelow(impostazioni.SystemPath2015);
     try {
         return Esegui(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(), QString::fromLocal8Bit(argv[2]),
                       QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath());

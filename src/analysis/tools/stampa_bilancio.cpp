@@ -13,6 +13,7 @@
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
+#include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/tool_usage.h"
@@ -92,6 +93,8 @@ int main(int argc, char **argv)
     if (argomenti.size() == 3)
         impostazioni.SystemPath2015 = argomenti[2];
     os::setProgramSettings(impostazioni);
+    // the shared archives are only read: nothing is made beside them
+    db::Database::readOnlyBelow(impostazioni.SystemPath2015);
     try {
         return Esegui(QFileInfo(argomenti[0]).absoluteFilePath(), QFileInfo(argomenti[1]).absoluteFilePath(), zone);
     } catch (const report::Error &e) {

@@ -58,6 +58,10 @@ public:
     static std::shared_ptr<Database> memory();
     // "MEMORY" or "\MEMORY" gives the in-memory database, anything else a folder.
     static std::shared_ptr<Database> open(const QString &nameOrFolder, Mode mode = Mode::Existing);
+    // Every folder database at or below `root` opened from now on is opened only to be read (a
+    // program that reads the shared archives and never writes them): nothing is made beside its
+    // file. A folder whose file or folder the program may not write is opened so as well.
+    static void readOnlyBelow(const QString &root);
     // True when the folder holds a database file with the table (no database is opened).
     static bool folderHasTable(const QString &folder, const QString &table);
 
@@ -66,6 +70,7 @@ public:
     Database &operator=(const Database &) = delete;
 
     bool isMemory() const { return memory_; }
+    bool isReadOnly() const { return readOnly_; }
     QString folder() const { return folder_; }  // empty for MEMORY
     QString filePath() const;                   // empty for MEMORY
     QString displayName() const;
@@ -133,6 +138,11 @@ public:
     // an older state of the file, may hold part of the log back: waits up to `waitMs` for them,
     // then throws saying that another program is using the database.
     void checkpoint(int waitMs = 5000);
+    // The checkpoint, then through this connection the schema's pages read back and the file's
+    // length checked against the pages the database counts: the file alone is the whole
+    // database (a copy or an archive of it may be made), or throws saying it is damaged. No
+    // second connection, no second reading of the schema.
+    void checkpointWhole(int waitMs = 5000);
     // After this program's own writes, writes into the file what of the log it can now, waiting
     // on no other program: a reader of the file never checkpoints it, and what another program's
     // reader holds back stays in the log, which every reader sees, until a later checkpoint.
@@ -283,6 +293,7 @@ private:
 
     QString folder_;
     bool memory_ = false;
+    bool readOnly_ = false;
     sqlite3 *db_ = nullptr;
     quint64 connectionSerial_ = 0;  // different for every connection the program opens
     std::unordered_map<QString, std::unique_ptr<Statement>> statements_;

@@ -1,6 +1,8 @@
 #include "platform/db/statement.h"
 
 #include "platform/db/error.h"
+#include "platform/db/sqlite_reasons.h"
+#include "platform/db/statement_limit.h"
 #include "platform/db/write_refusal.h"
 
 #include <QDate>
@@ -24,7 +26,9 @@ QString withTechnicalDetail(const QString &message, const QString &detail, const
 
 QString sqliteText(sqlite3 *db, int rc)
 {
-    return QString::fromUtf8(db && sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    if (db && sqlite3_errcode(db) != SQLITE_OK)
+        return italianReason(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
+    return italianReason(rc, sqlite3_errstr(rc));
 }
 
 namespace {
@@ -73,6 +77,13 @@ Error sqliteError(sqlite3 *db, int rc, const QString &context)
             message = QStringLiteral("Il database ha rifiutato la modifica: una sua regola interna (trigger o vincolo) "
                                      "non la ammette");
         }
+        break;
+    case SQLITE_INTERRUPT:
+        kind = Error::Kind::TimedOut;
+        message = QStringLiteral("%1 è danneggiato: una sua istruzione non è terminata entro %2 secondi ed è stata interrotta")
+                      .arg(folderOf(db).isEmpty() ? QStringLiteral("Il database")
+                                                  : QStringLiteral("Il database della cartella \"%1\"").arg(folderOf(db)),
+                           QString::number(double(statementLimitMs()) / 1000.0, 'f', statementLimitMs() % 1000 ? 1 : 0));
         break;
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
@@ -245,6 +256,7 @@ int Statement::parameterCount() const { return sqlite3_bind_parameter_count(stmt
 bool Statement::step()
 {
     follow();
+    statementBegins();
     if (writeRefusalArmed() && !sqlite3_stmt_busy(stmt_) && !sqlite3_stmt_readonly(stmt_))
         checkWriteRefusal(db_, sql_);
     const int rc = sqlite3_step(stmt_);

@@ -1,5 +1,6 @@
 #include "project/document/documento.h"
 
+#include "common/messages.h"
 #include "project/document/avanzamento.h"
 #include "project/document/copie_sicurezza.h"
 #include "project/document/formato_tabelle.h"
@@ -7,6 +8,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/error.h"
+#include "platform/db/foreign_objects.h"
 #include "platform/os/file_tree.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/work_folders.h"
@@ -63,7 +65,19 @@ QString motivoDatabase(const QString &cartella, const QString &senzaDatabase)
     return {};
 }
 
-QString scompatta(const QString &documentPath, const QString &cartella, bool lProgressBar)
+// What the work copy held besides its tables (removed before anything ran), or the reason it
+// could not be removed.
+QString rimuoviEstranei(const QString &cartella, QStringList &rimossi)
+{
+    try {
+        rimossi = db::removeForeignObjects(*db::Database::openFolder(cartella));
+    } catch (const db::Error &e) {
+        return e.message();
+    }
+    return {};
+}
+
+QString scompatta(const QString &documentPath, const QString &cartella, bool lProgressBar, QStringList &rimossi)
 {
     try {
         BarraStato barra(lProgressBar);
@@ -71,7 +85,9 @@ QString scompatta(const QString &documentPath, const QString &cartella, bool lPr
     } catch (const zipfile::Error &e) {
         return e.message();
     }
-    const QString motivo = motivoDatabase(cartella, QStringLiteral("Il documento non contiene il database del progetto"));
+    QString motivo = motivoDatabase(cartella, QStringLiteral("Il documento non contiene il database del progetto"));
+    if (motivo.isEmpty())
+        motivo = rimuoviEstranei(cartella, rimossi);
     if (!motivo.isEmpty())
         return motivo;
     const EsitoPratica formato = AggiornaFormatoTabelle(cartella, documentPath);
@@ -95,7 +111,12 @@ QString completaDatabase(const QString &workFolder)
     }
     for (const QString &cartella : cartelle) {
         try {
-            db::Database::openFolder(cartella)->checkpoint();
+            // the project database checked through the connection that wrote it, when still open
+            const db::DatabasePtr d = db::Database::openFolder(cartella);
+            if (cartella == cartelle.front())
+                d->checkpointWhole();
+            else
+                d->checkpoint();
         } catch (const db::Error &e) {
             return e.message();
         }
@@ -155,15 +176,21 @@ EsitoPratica ApriPratica(const QString &documentPath, bool lProgressBar, QString
     QString cartella;
     QString motivo = claimFolder(cartella);
     const db::Database::KeepOpen aperti;  // the checks and the format update read the database once
+    QStringList rimossi;
     if (motivo.isEmpty() && QFileInfo::exists(documentPath)) {
         CompletaCopieSicurezza(documentPath);  // a save that was killed
-        motivo = scompatta(documentPath, cartella, lProgressBar);
+        motivo = scompatta(documentPath, cartella, lProgressBar, rimossi);
         if (!motivo.isEmpty())
             os::removeTree(cartella, os::programSettings().TempPath);
     }
     if (!motivo.isEmpty())
         return rifiuta(motivo);
     workFolder = cartella;
+    if (!rimossi.isEmpty())
+        MostraMessaggio(QStringLiteral("Il documento %1 conteneva oggetti che non fanno parte delle tabelle del progetto e "
+                                       "che sono stati rimossi prima di leggerlo:%2%3%2Il file del documento resta com'era "
+                                       "finché non viene salvato")
+                            .arg(nativo(documentPath), kACapo, QStringLiteral("- ") + rimossi.join(kACapo + QStringLiteral("- "))));
     return {};
 }
 
@@ -208,6 +235,9 @@ EsitoPratica SalvaPratica(const QString &workFolder, const QString &documentPath
     };
     if (esisteva && !QFileInfo(documentPath).isFile())
         return rifiuta(QStringLiteral("Il percorso indicato non è un file"));
+    // One connection for the checks and the checkpoint: the one that wrote the database when it is
+    // still open, else one opened once.
+    const db::Database::KeepOpen aperti;
     QString motivo = motivoDatabase(workFolder, QStringLiteral("La cartella di lavoro \"%1\" non contiene il database del progetto")
                                                     .arg(nativo(workFolder)));
     if (!motivo.isEmpty())

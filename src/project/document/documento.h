@@ -20,7 +20,10 @@ bool ContienePratica(const QString &workFolder);
 // AggiornaFormatoTabelle); so is one that holds links, entries that inflate past their
 // declared size or past the limits of the ZIP layer, or more than the free space. The
 // folder is then deleted again, `workFolder` is empty and the
-// message begins "Impossibile aprire il documento " and the path. With lProgressBar the
+// message begins "Impossibile aprire il documento " and the path. What the database holds besides
+// the tables (a trigger, a view, an index or a table rule of another form) is removed from the
+// work copy before anything reads it, and the user is told which (the document file changes
+// only by a save). With lProgressBar the
 // status-bar progress bar shows the unpacking, and is hidden again in every case. A backup
 // rotation that a killed save left half done is completed first (CompletaCopieSicurezza).
 EsitoPratica ApriPratica(const QString &documentPath, bool lProgressBar, QString &workFolder);

@@ -4,6 +4,7 @@
 #include "project/document/pratica.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -16,6 +17,11 @@ AperturaDocumento PrendiDocumentoDaAprire(const QString &documento)
     AperturaDocumento a;
     a.blocco = std::make_unique<BloccoDocumento>(documento);
     a.blocco->RicordaFile();  // before it is read: a save made meanwhile counts as a change
+    // On a read-only medium (a disc, a write-protected folder) no one can write it: read-only.
+    if (!QFileInfo(documento).isWritable() || !QFileInfo(QFileInfo(documento).absolutePath()).isWritable()) {
+        a.solaLettura = true;
+        return a;
+    }
     if (a.blocco->Prendi())
         return a;
     a.solaLettura = true;

@@ -10,7 +10,8 @@
 class Pratica;
 
 // What opening an existing document may do: the lock taken (or not, when another holds it and
-// the user chose to open it read-only), or nothing at all when the user chose not to open it.
+// the user chose to open it read-only), or nothing at all when the user chose not to open it. A
+// document on a medium the program may not write is opened read-only without a question.
 struct AperturaDocumento {
     std::unique_ptr<BloccoDocumento> blocco;
     bool solaLettura = false;

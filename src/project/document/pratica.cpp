@@ -3,6 +3,7 @@
 #include "common/field_display.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
+#include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "project/document/blocco_documento.h"
 #include "project/document/cartelle.h"
@@ -198,10 +199,25 @@ std::vector<db::Table *> Pratica::TabelleRisultati()
 void Pratica::ApriTabelleArchivio()
 {
     const QString radice = os::programSettings().SystemPath2015;
-    if (radice.isEmpty())
+    motivoArchivi.clear();
+    if (radice.isEmpty()) {
+        motivoArchivi = QStringLiteral("La cartella degli archivi condivisi non è impostata");
         return;
+    }
     const QString cartella = schema::PercorsoArchivi(radice);
     const db::Database::KeepOpen aperti;  // the look for each table and its opening connect once
+    const QString nativa = QDir::toNativeSeparators(cartella);
+    if (!QFileInfo::exists(QDir(cartella).filePath(db::Database::kFileName))) {
+        motivoArchivi = QStringLiteral("Gli archivi condivisi non si trovano nella cartella \"%1\"").arg(nativa);
+        return;
+    }
+    try {
+        db::Database::openFolder(cartella);
+    } catch (const db::Error &e) {
+        motivoArchivi = QStringLiteral("Gli archivi condivisi della cartella \"%1\" non possono essere letti (%2)")
+                            .arg(nativa, e.message().section(QLatin1Char('\n'), 0, 0));
+        return;
+    }
     for (const Archivio &a : kArchivi) {
         db::Table &t = this->*a.tabella;
         if (t.active() || !db::Database::folderHasTable(cartella, t.tableName()))

@@ -123,8 +123,10 @@ public:
     std::function<void()> AllaModifica;
 
     // Opens the shared archive tables below SystemPath2015; a table that the archives lack
-    // stays closed (the calculations that need it find it closed).
+    // stays closed (the calculations that need it find it closed). Archives that are not there
+    // or cannot be read leave the reason, naming their folder, in motivoArchivi.
     void ApriTabelleArchivio();
+    QString motivoArchivi;
     // Opens the project tables of cArchivioPath in their fixed order with their display and
     // modified-mark hooks, and brings the held positions back. A table that cannot be opened
     // stops the sequence with the database error.

@@ -785,6 +785,9 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
     {
         ui::Hourglass clessidra;
         PosizioneFinestra posizione(*f);
+        // the connection that wrote the work folder stays through the save, which checks the
+        // database through it, and serves the tables opened again after
+        const db::DatabasePtr lavoro = ContienePratica(p.cArchivioPath) ? db::Database::openFolder(p.cArchivioPath) : nullptr;
         f->setEnabled(false);
         f->ChiudiTutto();
         // the diagnosis view keeps cursors of its own on the work folder

@@ -166,9 +166,13 @@ EsitoCalcoloPratica SitoNonCalcolabile(Pratica &pratica)
         QString motivo = clima.errori.value(0);
         if (!motivo.isEmpty())
             motivo[0] = motivo[0].toLower();
-        esito.messaggio = impossibile + motivo + QStringLiteral(". Indicare il comune nella pagina "
-                                                                                 "\"Dati dell'opera\".");
-        esito.pagina = QStringLiteral("TabSheetDATIOPERA");
+        // archives that cannot be read are no fault of the municipality typed
+        const bool archivi = !pratica.DBISAMTableDATICOMUNI.active() && !pratica.motivoArchivi.isEmpty();
+        esito.messaggio = impossibile + motivo
+            + (archivi ? QStringLiteral(". Controllare la cartella degli archivi nelle impostazioni del programma.")
+                       : QStringLiteral(". Indicare il comune nella pagina \"Dati dell'opera\"."));
+        if (!archivi)
+            esito.pagina = QStringLiteral("TabSheetDATIOPERA");
     } else if (dati.field(QStringLiteral("ZONACLIMA")).asString().trimmed().isEmpty()) {
         esito.messaggio = impossibile
             + QStringLiteral("l'archivio dei comuni non indica la zona climatica del comune \"%1\". Inserirla in "

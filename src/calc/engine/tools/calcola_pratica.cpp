@@ -113,6 +113,8 @@ int main(int argc, char **argv)
     if (argc == 3)
         impostazioni.SystemPath2015 = QString::fromLocal8Bit(argv[2]);
     os::setProgramSettings(impostazioni);
+    // the shared archives are only read: nothing is made beside them
+    db::Database::readOnlyBelow(impostazioni.SystemPath2015);
     Pratica pratica(QStringLiteral("PraticaCalcolo"));
     int esitoProgramma = kUscitaEseguito;
     try {

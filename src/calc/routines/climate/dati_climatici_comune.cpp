@@ -176,7 +176,8 @@ std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringLis
         return nullptr;  // no municipality chosen yet: nothing to derive, nothing to report
     const QString nonCalcolati = QStringLiteral(": dati climatici non calcolati");
     if (!comuni.active()) {
-        errori << QStringLiteral("Archivio dei comuni non disponibile") + nonCalcolati;
+        errori << (p.motivoArchivi.isEmpty() ? QStringLiteral("Archivio dei comuni non disponibile") : p.motivoArchivi)
+                      + nonCalcolati;
         return nullptr;
     }
     if (!CampiPresenti(comuni, CampiComune(), "dei comuni", errori))

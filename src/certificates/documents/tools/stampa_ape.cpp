@@ -16,6 +16,7 @@
 #include "certificates/documents/pratica_strumento.h"
 #include "certificates/documents/stampa_attestato_2015.h"
 #include "certificates/documents/verifica_dati_mancanti.h"
+#include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
@@ -89,6 +90,8 @@ int main(int argc, char **argv)
     if (!QFileInfo::exists(impostazioni.TestiPath + QStringLiteral("/APE2015.rtf")))
         impostazioni.TestiPath = QStringLiteral(QV_CARTELLA_TESTI);
     os::setProgramSettings(impostazioni);
+    // the shared archives are only read: nothing is made beside them
+    db::Database::readOnlyBelow(impostazioni.SystemPath2015);
     try {
         return Esegui(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(),
                       QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath());

@@ -33,6 +33,7 @@
 #include "certificates/regional/piemonte/xml_sicee.h"
 #include "certificates/regional/veneto/xml_veneto.h"
 #include "common/message_sink.h"
+#include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/tool_usage.h"
@@ -260,6 +261,8 @@ int main(int argc, char **argv)
     if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::setProgramSettings(ImpostazioniStrumento(temp, argomenti->archivi));
+    // the shared archives are only read: nothing is made beside them
+    db::Database::readOnlyBelow(os::programSettings().SystemPath2015);
     MessaggiTerminale messaggi;
     setMessageSink(&messaggi);
     try {

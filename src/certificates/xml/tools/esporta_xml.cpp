@@ -17,6 +17,7 @@
 #include "certificates/documents/verifica_dati_mancanti.h"
 #include "certificates/xml/writing/errore_esportazione.h"
 #include "certificates/xml/certificate/esporta_xml_ape.h"
+#include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/tool_usage.h"
@@ -131,6 +132,8 @@ int main(int argc, char **argv)
     if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::setProgramSettings(ImpostazioniStrumento(temp, argomenti->archivi));
+    // the shared archives are only read: nothing is made beside them
+    db::Database::readOnlyBelow(os::programSettings().SystemPath2015);
     try {
         return Esegui(*argomenti);
     } catch (const ErroreEsportazioneXML &e) {
