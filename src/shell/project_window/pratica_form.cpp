@@ -21,7 +21,7 @@
 #include "project/items/nuove_voci.h"
 #include "calc/routines/envelope/calcola_elementi_disperdenti.h"
 #include "shell/project_window/agganci_tempo_reale.h"
-#include "shell/project_window/tipo_terreno.h"
+#include "shell/project_window/terreno_e_vento.h"
 #include "shell/project_window/azioni_pratica.h"
 #include "shell/project_window/combo_zone.h"
 #include "shell/commands/comandi_attestati.h"
@@ -327,6 +327,7 @@ void TPraticaForm::ApriTutto()
         AgganciaEventiGeneratore(true);
         AgganciaInterruttoriDati(true);
         AgganciaTipoTerreno(*this);
+        AgganciaProtezioneVento(*this);
         AgganciaEventiZona(*this, true);
         CollegaGestoriElementi(true, *this);
     } catch (...) {

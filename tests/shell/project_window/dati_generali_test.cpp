@@ -2,11 +2,13 @@
 // and the editing actions on the subjects page.
 
 #include "../shell_fixture.h"
+#include "../controlli_digitati.h"
 
 #include "archives/envelope/ui/scambio_terreno_form.h"
 
 #include "platform/db/database.h"
 #include "platform/ui/db_check_box.h"
+#include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/popup_menu.h"
@@ -191,6 +193,22 @@ protected:
         s.field(QStringLiteral("SPESSORE")).setInteger(300);
         s.post();
     }
+    // A new floor on the ground appended in the room's ground window and given to the room.
+    qint64 NuovoPavimento()
+    {
+        bool visto = false;
+        QTimer::singleShot(50, [&visto] {
+            auto *dialogo = qobject_cast<TScambioTerrenoForm *>(QApplication::activeModalWidget());
+            if (!dialogo)
+                return;
+            visto = true;
+            dialogo->Appendi1->trigger();
+            dialogo->ButtonOK->click();
+        });
+        f->cxDBButtonEditCALCOLADISPERSIONETERRENOPropertiesButtonClick();
+        EXPECT_TRUE(visto);
+        return f->pratica.DBISAMTableEDIFICIO.field(QStringLiteral("IDUNICOTERRENO")).asInteger();
+    }
     void Ponte(const QString &codice, bool personale)
     {
         db::Table &el = f->pratica.DBISAMTableELEMENTI;
@@ -299,24 +317,10 @@ TEST_F(PonteTest, TheGeneralGroundConductivityStartsTheNewFloorsAndSaysSo)
     };
     terreno("Sabbia o Ghiaia (Categoria 2)");
     EXPECT_DOUBLE_EQ(d.field(QStringLiteral("CONDUTTANZATERRENO")).asDouble(), 2.0);
-    const auto nuovoPavimento = [this] {
-        bool visto = false;
-        QTimer::singleShot(50, [&visto] {
-            auto *dialogo = qobject_cast<TScambioTerrenoForm *>(QApplication::activeModalWidget());
-            if (!dialogo)
-                return;
-            visto = true;
-            dialogo->Appendi1->trigger();
-            dialogo->ButtonOK->click();
-        });
-        f->cxDBButtonEditCALCOLADISPERSIONETERRENOPropertiesButtonClick();
-        EXPECT_TRUE(visto);
-        return f->pratica.DBISAMTableEDIFICIO.field(QStringLiteral("IDUNICOTERRENO")).asInteger();
-    };
-    const qint64 primo = nuovoPavimento();
+    const qint64 primo = NuovoPavimento();
     terreno("Roccia omogenea (Categoria 3)");
     EXPECT_DOUBLE_EQ(d.field(QStringLiteral("CONDUTTANZATERRENO")).asDouble(), 3.5);
-    const qint64 secondo = nuovoPavimento();
+    const qint64 secondo = NuovoPavimento();
     ASSERT_NE(primo, secondo);
     db::Table pavimenti(db::Database::openFolder(f->pratica.cArchivioPath), QStringLiteral("TERRENO"));
     pavimenti.open();
@@ -324,6 +328,41 @@ TEST_F(PonteTest, TheGeneralGroundConductivityStartsTheNewFloorsAndSaysSo)
     EXPECT_DOUBLE_EQ(pavimenti.field(QStringLiteral("CONDUTTIVITATERRENO")).asDouble(), 2.0) << "kept as it was";
     ASSERT_TRUE(pavimenti.locate(QStringLiteral("IDUNICO"), secondo));
     EXPECT_DOUBLE_EQ(pavimenti.field(QStringLiteral("CONDUTTIVITATERRENO")).asDouble(), 3.5);
+}
+
+// The class of protection from the wind picked on the page sets the shielding factor fw (in any
+// letter case; another text leaves it), and a new floor on the ground starts from it.
+TEST_F(PonteTest, TheWindProtectionClassSetsTheShieldingFactorOfTheNewFloors)
+{
+    f->MostraPagina(f->TabSheetPARAMETRI);
+    db::Table &d = f->pratica.DBISAMTableDATI;
+    const auto fw = [&d] { return d.field(QStringLiteral("COEFFICIENTEVENTO")).asDouble(); };
+    auto *classe = ControlloDelCampo<ui::DbComboBox>(f->TabSheetPARAMETRI, "PROTEZIONEVENTO");
+    ASSERT_NE(classe, nullptr);
+    const struct {
+        const char *scelta;
+        double fw;
+    } scelte[] = {{"Posizione esposta", 0.1}, {"Posizione protetta", 0.02}, {"Posizione media", 0.05}};
+    for (const auto &c : scelte) {
+        ScegliTesto(classe, QString::fromUtf8(c.scelta));
+        if (d.state() != db::State::Browse)
+            d.post();
+        EXPECT_DOUBLE_EQ(fw(), c.fw) << c.scelta;
+    }
+    const auto scrivi = [&d](const char *testo) {
+        d.edit();
+        d.field(QStringLiteral("PROTEZIONEVENTO")).setString(QLatin1String(testo));
+        d.post();
+    };
+    scrivi("POSIZIONE ESPOSTA");
+    EXPECT_DOUBLE_EQ(fw(), 0.1);
+    scrivi("Sopra una collina");
+    EXPECT_DOUBLE_EQ(fw(), 0.1) << "an unknown class leaves the factor";
+    const qint64 pavimento = NuovoPavimento();
+    db::Table pavimenti(db::Database::openFolder(f->pratica.cArchivioPath), QStringLiteral("TERRENO"));
+    pavimenti.open();
+    ASSERT_TRUE(pavimenti.locate(QStringLiteral("IDUNICO"), pavimento));
+    EXPECT_DOUBLE_EQ(pavimenti.field(QStringLiteral("COEFFICIENTEVENTO")).asDouble(), 0.1);
 }
 
 // A new project in Milano with the shipped archives, which hold no climate station: before any

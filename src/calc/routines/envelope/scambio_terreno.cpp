@@ -202,14 +202,36 @@ RisultatoScambioTerreno CalcolaScambioTerreno(const ContestoCalcolo &contesto, d
     return esito;
 }
 
+namespace {
+
+struct TestoValore {
+    const char *testo;  // upper case
+    double valore;
+};
+
+template <size_t N>
+std::optional<double> ValoreDelTesto(const TestoValore (&tabella)[N], const QString &testo)
+{
+    const QString maiuscolo = testo.toUpper();
+    for (const TestoValore &r : tabella)
+        if (maiuscolo == QLatin1String(r.testo))
+            return r.valore;
+    return std::nullopt;
+}
+
+const TestoValore kConduttivitaTerreno[] = {
+    {"ARGILLA O FANGO (CATEGORIA 1)", 1.5}, {"SABBIA O GHIAIA (CATEGORIA 2)", 2.0}, {"ROCCIA OMOGENEA (CATEGORIA 3)", 3.5}};
+const TestoValore kSchermaturaVento[] = {
+    {"POSIZIONE PROTETTA", 0.02}, {"POSIZIONE MEDIA", 0.05}, {"POSIZIONE ESPOSTA", 0.1}};
+
+} // namespace
+
 std::optional<double> ConduttivitaTipoTerreno(const QString &tipoTerreno)
 {
-    const QString tipo = tipoTerreno.toUpper();
-    if (tipo == QLatin1String("ARGILLA O FANGO (CATEGORIA 1)"))
-        return 1.5;
-    if (tipo == QLatin1String("SABBIA O GHIAIA (CATEGORIA 2)"))
-        return 2.0;
-    if (tipo == QLatin1String("ROCCIA OMOGENEA (CATEGORIA 3)"))
-        return 3.5;
-    return std::nullopt;
+    return ValoreDelTesto(kConduttivitaTerreno, tipoTerreno);
+}
+
+std::optional<double> CoefficienteSchermaturaVento(const QString &protezione)
+{
+    return ValoreDelTesto(kSchermaturaVento, protezione);
 }

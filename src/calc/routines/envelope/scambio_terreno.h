@@ -33,3 +33,8 @@ RisultatoScambioTerreno CalcolaScambioTerreno(const ContestoCalcolo &contesto, d
 // letter case: "Argilla o Fango (Categoria 1)" 1.5, "Sabbia o Ghiaia (Categoria 2)" 2.0,
 // "Roccia omogenea (Categoria 3)" 3.5 (UNI EN ISO 13370); nothing for another text.
 std::optional<double> ConduttivitaTipoTerreno(const QString &tipoTerreno);
+
+// The wind shielding factor fw of a suspended floor's crawl space (UNI EN ISO 13370) for a class of
+// protection from the wind as the general data name it, in any letter case: "Posizione protetta"
+// 0.02, "Posizione media" 0.05, "Posizione esposta" 0.1; nothing for another text.
+std::optional<double> CoefficienteSchermaturaVento(const QString &protezione);

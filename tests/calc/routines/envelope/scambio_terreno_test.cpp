@@ -109,6 +109,30 @@ TEST_F(ScambioTerrenoTest, SuspendedFloorOverACrawlSpace)
     EXPECT_NEAR(r.accoppiamentoPerArea, U, 0.0005);
 }
 
+// The class of protection from the wind gives the crawl space's shielding factor fw: from a
+// protected (0.02) to an exposed (0.1) position the ventilation term of Ux grows by
+// 1450 ε v Δfw / B' = 1450 × 0.01 × 4 × 0.08 / 5 = 0.928 W/m²K.
+TEST_F(ScambioTerrenoTest, TheWindProtectionClassEntersTheSuspendedFloor)
+{
+    const auto u = [this](const char *classe) {
+        const std::optional<double> fw = CoefficienteSchermaturaVento(QString::fromUtf8(classe));
+        EXPECT_TRUE(fw.has_value()) << classe;
+        const qint64 id = Pavimento({{"TIPO", 3}, {"TRASMITTANZAPAVIMENTO", 1.0}, {"ALTEZZAPAVIMENTO", 0.5},
+                                     {"TRASMITTANZAPARETIINTERCAP", 1.5}, {"AREAAPERTURE", 0.01},
+                                     {"VELOCITAVENTO", 4.0}, {"COEFFICIENTEVENTO", fw.value_or(0)}});
+        return Calcola(id).U;
+    };
+    const double dg = std::round((0.3 + 2 * (1 / 5.9 + 0.04)) * 100) / 100;
+    const double ug = 2 * 2.0 / (pi * 5 + dg) * std::log(pi * 5 / dg + 1);
+    const double uxProtetta = 2 * 0.5 * 1.5 / 5 + 1450 * 0.01 * 4 * 0.02 / 5;
+    const double uProtetta = 1 / (1 / 1.0 + 1 / (ug + uxProtetta));
+    const double uEsposta = 1 / (1 / 1.0 + 1 / (ug + uxProtetta + 0.928));
+    EXPECT_NEAR(u("Posizione protetta"), uProtetta, 0.0005);
+    EXPECT_NEAR(u("POSIZIONE ESPOSTA"), uEsposta, 0.0005);
+    EXPECT_GT(uEsposta, uProtetta);
+    EXPECT_FALSE(CoefficienteSchermaturaVento(QStringLiteral("Posizione ventosa")).has_value());
+}
+
 TEST_F(ScambioTerrenoTest, HeatedBasement)
 {
     const qint64 id = Pavimento({{"TIPO", 4}, {"ALTEZZAPAVIMENTO", 2.0}, {"RESISTENZAPARETI", 1.0}});
