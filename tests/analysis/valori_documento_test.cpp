@@ -176,6 +176,16 @@ TEST_F(ValoriDocumento, AValueBeyondWhatPhysicsAllowsIsABlockingErrorNamingTheFi
         {"cop", cop, std::ceil(copCarnot * 100) / 100, std::floor(copCarnot * 100) / 100, QStringLiteral("\"COP\"")},
         {"vano", QStringLiteral("UPDATE EDIFICIO SET SUPERFICIENETTA = %1 WHERE TIPO = 2 AND IDUNICO = (SELECT MIN(IDUNICO) FROM EDIFICIO WHERE TIPO = 2)"),
          0, 15.03, QStringLiteral("\"Superficie utile netta\" (pagina del vano)")},
+        {"kss", QStringLiteral("UPDATE GENERATORE SET TIPOGENERATORE = 'Teleriscaldamento', TR_KSS_NOTO = 1, TR_KSS = %1"),
+         -0.01, 0, QStringLiteral("\"Coefficiente Kss\" (pagina del generatore)")},
+        {"perditaelettrica",
+         QStringLiteral("UPDATE GENERATORE SET TIPOGENERATORE = 'Caldaia elettrica', GELE_FATTORE_PERDITA_NOTO = 1, "
+                        "GELE_FATTORE_PERDITA = %1"),
+         -0.01, 0, QStringLiteral("\"Fattore di perdita\" (pagina del generatore)")},
+        {"etaloop",
+         QStringLiteral("UPDATE GENERATORE SET TIPOGENERATORE = 'Solare termico', METODO_SOLARE = 2, "
+                        "ST_ETALOOP_CALCOLATO = 0, ST_SUPERFICIE = 4, ST_ETALOOP = %1"),
+         1.01, 1, QStringLiteral("\"Rendimento del circuito\" (pagina del generatore)")},
     };
     const Uscita calcolo = Uscite()[0];
     for (const Caso &c : casi)

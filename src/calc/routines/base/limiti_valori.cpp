@@ -68,6 +68,22 @@ bool Raffrescamento(const CampoRiga &r) { return Vero(r, "SERVIZIO_RFC"); }
 bool EmissioneDichiarata(const CampoRiga &r) { return Intero(r, "METODO_ETAE") == 1; }
 bool RegolazioneDichiarata(const CampoRiga &r) { return Intero(r, "METODO_ETAR") == 1; }
 bool Vano(const CampoRiga &r) { return Intero(r, "TIPO") == 2; }
+// The loss coefficients the certifier declares, read only with their "noto" box ticked.
+bool KssDichiarato(const CampoRiga &r)
+{
+    return Testo(r, "TIPOGENERATORE") == QLatin1String("TELERISCALDAMENTO") && Vero(r, "TR_KSS_NOTO");
+}
+bool PerditaCaldaiaElettricaDichiarata(const CampoRiga &r)
+{
+    return Testo(r, "TIPOGENERATORE") == QLatin1String("CALDAIA ELETTRICA") && Vero(r, "GELE_FATTORE_PERDITA_NOTO");
+}
+// The solar loop's efficiency as typed: the monthly method on a collector area, unless it is worked
+// out from the loop's own data.
+bool RendimentoCircuitoSolareLetto(const CampoRiga &r)
+{
+    return Testo(r, "TIPOGENERATORE") == QLatin1String("SOLARE TERMICO") && Intero(r, "METODO_SOLARE") != 1 &&
+           !Vero(r, "ST_ETALOOP_CALCOLATO") && r("ST_SUPERFICIE").toDouble() > 0;
+}
 
 struct Limite {
     const char *tabella, *campo;
@@ -86,6 +102,9 @@ constexpr char kMotivoCombustione[] =
 constexpr char kMotivoPotenza[] = "una potenza nulla o negativa non esiste";
 constexpr char kMotivoArea[] = "una superficie nulla o negativa non esiste";
 constexpr char kMotivoFattore[] = "un fattore di energia primaria non è negativo (D.M. 26/06/2015, Allegato 1)";
+constexpr char kMotivoPerdita[] =
+    "una perdita di calore non è negativa: un fattore di perdita sotto zero sarebbe calore guadagnato "
+    "dal locale in cui si trova il generatore";
 constexpr char kMotivoCop[] =
     "nessuna pompa di calore supera il COP di Carnot tra le temperature delle sue sorgenti, T calda / (T calda - T fredda)";
 constexpr char kMotivoEer[] =
@@ -113,6 +132,9 @@ const Limite kLimiti[] = {
     {"GENERATORE", "EER4_RFC", Genere::EerCarnot, Raffrescamento, kMotivoEer, 1, 18},
     {"PDCCOP", "VALORE", Genere::CopCarnot, nullptr, kMotivoCop},
     {"EDIFICIO", "SUPERFICIENETTA", Genere::Positivo, Vano, kMotivoArea},
+    {"GENERATORE", "TR_KSS", Genere::NonNegativo, KssDichiarato, kMotivoPerdita},
+    {"GENERATORE", "GELE_FATTORE_PERDITA", Genere::NonNegativo, PerditaCaldaiaElettricaDichiarata, kMotivoPerdita},
+    {"GENERATORE", "ST_ETALOOP", Genere::Frazione, RendimentoCircuitoSolareLetto, kMotivoFrazione},
 };
 
 // The higher over the lower heating value of the gases of UNI EN 437's reference conditions

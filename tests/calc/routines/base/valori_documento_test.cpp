@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 class ValoriDocumentoCampi : public testing::Test {
@@ -93,6 +95,53 @@ TEST_F(ValoriDocumentoCampi, TheSampleAndTheShippedFuelsHoldNoValueBeyondItsBoun
     EXPECT_FALSE(i->Contiene(0));
     // the archive's generators share the bound
     EXPECT_TRUE(IntervalloCampo(QStringLiteral("GENERATORI"), QStringLiteral("ETAGN"), caldaia, &combustibili));
+}
+
+// A declared loss coefficient is bound only where the calculation reads it: on a generator of
+// its kind with its "noto" box ticked; the solar loop's efficiency only when it is typed, not
+// worked out, on the monthly method of a collector area.
+TEST(LimitiValoriGeneratore, DeclaredLossesAndTheSolarLoopEfficiencyAreBoundWhereRead)
+{
+    using Riga = std::map<QString, QVariant>;
+    struct Caso {
+        const char *campo;
+        Riga riga;
+        bool limitato;
+        double fuori, dentro;
+    };
+    const Riga solare = {{"TIPOGENERATORE", "Solare termico"}, {"METODO_SOLARE", 2}, {"ST_SUPERFICIE", 4.0}};
+    const auto con = [](Riga r, const char *campo, QVariant v) {
+        r[QLatin1String(campo)] = v;
+        return r;
+    };
+    const Caso casi[] = {
+        {"TR_KSS", {{"TIPOGENERATORE", "TELERISCALDAMENTO"}, {"TR_KSS_NOTO", true}}, true, -0.01, 0},
+        {"TR_KSS", {{"TIPOGENERATORE", "TELERISCALDAMENTO"}, {"TR_KSS_NOTO", false}}, false, 0, 0},
+        {"TR_KSS", {{"TIPOGENERATORE", "Caldaia elettrica"}, {"TR_KSS_NOTO", true}}, false, 0, 0},
+        {"GELE_FATTORE_PERDITA", {{"TIPOGENERATORE", "Caldaia elettrica"}, {"GELE_FATTORE_PERDITA_NOTO", true}}, true, -0.01, 0},
+        {"GELE_FATTORE_PERDITA", {{"TIPOGENERATORE", "Caldaia elettrica"}}, false, 0, 0},
+        {"ST_ETALOOP", solare, true, 1.01, 1},
+        {"ST_ETALOOP", solare, true, 0, 0.01},
+        {"ST_ETALOOP", con(solare, "ST_ETALOOP_CALCOLATO", true), false, 0, 0},
+        {"ST_ETALOOP", con(solare, "METODO_SOLARE", 1), false, 0, 0},
+        {"ST_ETALOOP", con(solare, "ST_SUPERFICIE", 0.0), false, 0, 0},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.riga.at(QStringLiteral("TIPOGENERATORE")).toString().toStdString());
+        const Riga riga = c.riga;
+        const CampoRiga leggi = [&riga](const char *campo) -> QVariant {
+            const auto i = riga.find(QLatin1String(campo));
+            return i == riga.end() ? QVariant() : i->second;
+        };
+        const std::optional<IntervalloAmmesso> i =
+            IntervalloCampo(QStringLiteral("GENERATORE"), QLatin1String(c.campo), leggi, nullptr);
+        ASSERT_EQ(i.has_value(), c.limitato);
+        if (!i)
+            continue;
+        EXPECT_FALSE(i->Contiene(c.fuori));
+        EXPECT_TRUE(i->Contiene(c.dentro));
+        EXPECT_FALSE(i->motivo.isEmpty());
+    }
 }
 
 } // namespace

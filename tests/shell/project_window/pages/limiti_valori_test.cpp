@@ -81,6 +81,57 @@ TEST_F(LimitiValoriTest, AValueTypedBeyondItsBoundIsRefusedWithItsRangeAndOneWit
     }
 }
 
+// The loss coefficients a certifier declares (a district-heating substation's Kss, an electric
+// boiler's loss factor) are not below zero, the solar loop's efficiency is a fraction of the
+// collectors' heat: each refused just outside, taken just inside, on the generator of that kind.
+TEST_F(LimitiValoriTest, DeclaredLossesAndTheSolarLoopEfficiencyAreHeldToTheirBounds)
+{
+    ScegliGeneratore();
+    struct Caso {
+        const char *tipo, *scelta, *campo, *didascalia;
+        double fuori, dentro;
+    };
+    const Caso casi[] = {
+        {"Teleriscaldamento", "TR_KSS_NOTO", "TR_KSS", "Coefficiente Kss", -0.01, 0},
+        {"Caldaia elettrica", "GELE_FATTORE_PERDITA_NOTO", "GELE_FATTORE_PERDITA", "Fattore di perdita", -0.01, 0},
+        {"Solare termico", nullptr, "ST_ETALOOP", "Rendimento del circuito", 1.01, 1},
+        {"Solare termico", nullptr, "ST_ETALOOP", "Rendimento del circuito", 0, 0.01},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.campo);
+        db::Table &g = Generatore();
+        // the kind's own handlers post the row as they redraw the page
+        const auto imposta = [&g](const char *campo, const QVariant &v) {
+            if (!g.editing())
+                g.edit();
+            g.field(QLatin1String(campo)).setValue(v);
+            if (g.editing())
+                g.post();
+        };
+        imposta("TIPOGENERATORE", QString::fromUtf8(c.tipo));
+        if (c.scelta)
+            imposta(c.scelta, true);
+        imposta("METODO_SOLARE", 2);
+        imposta("ST_ETALOOP_CALCOLATO", false);
+        imposta("ST_SUPERFICIE", 4.0);
+        QCoreApplication::processEvents();
+        ui::DbLineEdit *e = Campo(c.campo);
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(e->isEnabled() && !e->isReadOnly());
+        const double prima = g.field(QLatin1String(c.campo)).asDouble();
+        messaggi.clear();
+        DigitaETab(e, NumeroDigitato(c.fuori));
+        const QString detto = messaggi.texts().join(u'|');
+        EXPECT_TRUE(detto.contains(QStringLiteral("Il valore di \"%1\" deve essere").arg(QLatin1String(c.didascalia))))
+            << detto.toStdString();
+        EXPECT_DOUBLE_EQ(g.field(QLatin1String(c.campo)).asDouble(), prima);
+        messaggi.clear();
+        DigitaETab(e, NumeroDigitato(c.dentro));
+        EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(u'|').toStdString();
+        EXPECT_NEAR(g.field(QLatin1String(c.campo)).asDouble(), c.dentro, 1e-9);
+    }
+}
+
 // A document edited outside the program: "Calcola" refuses it naming the field, its item and its
 // page, and gives no result.
 TEST_F(LimitiValoriTest, CalculateRefusesATextInAYesNoOrNumberFieldNamingIt)
